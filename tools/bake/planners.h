@@ -1,0 +1,17 @@
+#pragma once
+
+#include "job.h"
+#include "sheet.h"
+
+namespace bake {
+
+// Each planner reads one kind of source and adds the jobs that it asks for. docs/assets.md describes the sources.
+
+void planPictures(const Sheet& sheet, Jobs& jobs);
+void planSkeletons(const Sheet& sheet, Jobs& jobs);
+void planSounds(const fs::path& table, const fs::path& commonTable, Jobs& jobs);
+void planParticles(const fs::path& table, Jobs& jobs);
+void planTexts(const fs::path& table, Jobs& jobs);
+void planFonts(const fs::path& table, Jobs& jobs);
+
+}  // namespace bake
