@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace desktop {
+
+/// `chosen` if that is not empty; else the assets beside the running program, in a build tree or an installation.
+/// Throws if there is no such folder.
+std::filesystem::path findAssetFolder(const std::filesystem::path& chosen, const std::string& application);
+
+/// The application's own folder among the user's data.
+std::filesystem::path dataFolder(const std::string& application);
+
+std::filesystem::path picturesFolder();
+
+/// Copies a picture into a folder as "STEM-N.png", with the first N that is free. Failure is logged.
+std::optional<std::filesystem::path> copyUnderNewName(const std::filesystem::path& picture,
+                                                      const std::filesystem::path& folder, const std::string& stem);
+
+}  // namespace desktop

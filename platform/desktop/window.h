@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/engine.h"
+
+namespace desktop {
+
+/// There is no display, or no OpenGL.
+struct NoWindow : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+struct WindowSetup {
+    std::string title;
+    bool fullscreen = false;
+    bool offscreen = false;  ///< Needs no display, and never waits for one.
+};
+
+/// The window with its renderer, its mouse or touch screen and its keys.
+class Window {
+public:
+    /// Throws NoWindow, with a line for the user.
+    explicit Window(const WindowSetup& setup);
+    ~Window();
+
+    engine::Renderer& renderer();
+    engine::Size size() const;
+    void present();
+
+    /// Steps and draws the engine in real time, until it ends or the window is closed. While the window is minimised
+    /// it only waits; `setBackground` is told when that begins and ends.
+    void run(engine::Engine& engine, const std::function<void(bool)>& setBackground);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace desktop

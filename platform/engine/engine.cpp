@@ -1,0 +1,33 @@
+#include "engine/engine.h"
+
+#include "engine/canvas.h"
+#include "engine/random.h"
+
+namespace engine {
+
+Engine::Engine(const EngineSetup& setup, Renderer* renderer, Mixer& mixer)
+    : files_(setup.assetFolder, setup.dataFolder),
+      store_(files_.writablePath("store.db")),
+      graphics_(renderer, setup.systemFont),
+      audio_(mixer) {
+    seedRandom(setup.seed);
+}
+
+void Engine::step() {
+    const bool takesInput = !director_.isPaused() && !director_.isChangingScene();
+    input_.dispatch(takesInput ? director_.scene() : nullptr);
+    if (director_.isPaused()) return;
+
+    scheduler_.step();
+    const bool sceneChanged = director_.changeScene();
+    scheduler_.releaseUnowned();
+    if (sceneChanged) graphics_.trimCache();
+}
+
+void Engine::draw(Surface* target) {
+    Canvas canvas(kWindow);
+    director_.render(canvas);
+    canvas.flush(target, kBlack);
+}
+
+}  // namespace engine

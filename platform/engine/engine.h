@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/audio.h"
+#include "engine/director.h"
+#include "engine/files.h"
+#include "engine/input.h"
+#include "engine/scheduler.h"
+#include "engine/store.h"
+#include "engine/texture.h"
+
+namespace engine {
+
+struct EngineSetup {
+    std::string assetFolder;
+    std::string dataFolder;
+    std::string systemFont;  ///< The font asset that stands in for system fonts.
+    std::uint32_t seed = 0;
+};
+
+/// Owns the services for one run of a game, and steps them. The same seed and input give the same run.
+class Engine {
+public:
+    /// Without a renderer nothing is drawn, and only the sizes of pictures are read.
+    Engine(const EngineSetup& setup, Renderer* renderer, Mixer& mixer);
+
+    /// One frame of 1/60 s: input, actions, timers and updates, scene replacement, release of unowned nodes.
+    void step();
+    /// Draws what is on stage; a null target is the window.
+    void draw(Surface* target = nullptr);
+
+private:
+    Files files_;
+    Store store_;
+    Graphics graphics_;
+    Audio audio_;
+    Input input_;
+    Scheduler scheduler_;
+    Director director_;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#include "engine/log.h"
+
+#include <spdlog/logger.h>
+#include <spdlog/sinks/stdout_sinks.h>
+
+namespace engine {
+namespace {
+
+spdlog::logger& logger() {
+    static spdlog::logger instance = [] {
+        spdlog::logger made("game", std::make_shared<spdlog::sinks::stderr_sink_st>());
+        made.set_pattern("%l: %v");
+        return made;
+    }();
+    return instance;
+}
+
+}  // namespace
+
+void setVerboseLog(bool verbose) { logger().set_level(verbose ? spdlog::level::debug : spdlog::level::info); }
+
+bool isLogVerbose() { return logger().should_log(spdlog::level::debug); }
+
+void writeLog(bool isError, std::string_view line) {
+    logger().log(isError ? spdlog::level::err : spdlog::level::debug, line);
+}
+
+}  // namespace engine

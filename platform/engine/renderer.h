@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/geometry.h"
+
+namespace engine {
+
+/// Pixels in rows from the top, with straight (not premultiplied) alpha.
+struct Image {
+    int width = 0, height = 0;
+    std::vector<Color> pixels;
+
+    Color at(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
+};
+
+enum class Blend {
+    Normal,
+    Additive,
+    EraseByAlpha,  ///< Multiplies what lies beneath by one minus the picture's alpha.
+    EraseByColor,  ///< The same with each of the picture's channels.
+};
+
+enum class Align { Start, Centre, End };
+
+struct TextStyle {
+    std::string font;
+    float size = 24;
+    bool isSystemFont = false;
+    Size box;  ///< Lines wrap at its width. A side of 0 fits the text.
+    Align horizontal = Align::Start;
+    Align vertical = Align::Start;
+    Color color = kWhite;
+    Color outlineColor = kBlack;
+    int outlineWidth = 0;
+};
+
+/// The renderer's own copy of a picture.
+class Surface {
+public:
+    virtual ~Surface() = default;
+};
+
+/// Something to draw: a part of a picture, and where it goes. A picture's space is its pixels, from the bottom left.
+struct Patch {
+    Surface* surface = nullptr;
+    Affine transform;
+    Rect area;
+    Color color;
+    Blend blend = Blend::Normal;
+    std::vector<Vec2> fan;  ///< If not empty, only this fan of triangles within the area is drawn.
+    float globalZ = 0;
+};
+
+/// What makes the pixels. A null target is the window.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    virtual std::optional<Image> readPicture(const std::string& path) = 0;
+    /// Writes a PNG without alpha.
+    virtual bool writePicture(const Image& image, const std::string& path) = 0;
+    virtual std::optional<Image> typeset(const std::string& text, const TextStyle& style,
+                                         const std::string& fontPath) = 0;
+
+    virtual std::unique_ptr<Surface> upload(Image image) = 0;
+    virtual std::unique_ptr<Surface> makeTarget(Size size) = 0;
+
+    /// Draws the patches in order, after clearing the target if a colour is given.
+    virtual void draw(Surface* target, std::optional<Color> clear, std::span<const Patch> patches) = 0;
+    virtual std::optional<Image> readBack(Surface* target) = 0;
+};
+
+}  // namespace engine

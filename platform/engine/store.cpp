@@ -1,0 +1,136 @@
+#include "engine/store.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <utility>
+
+#include "engine/log.h"
+
+namespace engine {
+namespace {
+
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+Statement prepare(sqlite3* database, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
+    return {statement, sqlite3_finalize};
+}
+
+bool execute(sqlite3* database, const char* sql) {
+    return sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+std::string textAt(sqlite3_stmt* row, int column) {
+    const auto* text = sqlite3_column_text(row, column);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+Store::Value valueAt(sqlite3_stmt* row, int column) {
+    switch (sqlite3_column_type(row, column)) {
+        case SQLITE_INTEGER: return sqlite3_column_int(row, column);
+        case SQLITE_FLOAT: return sqlite3_column_double(row, column);
+        default: return textAt(row, column);
+    }
+}
+
+void bindValue(sqlite3_stmt* statement, int place, const Store::Value& value) {
+    if (const auto* number = std::get_if<int>(&value)) sqlite3_bind_int(statement, place, *number);
+    if (const auto* real = std::get_if<double>(&value)) sqlite3_bind_double(statement, place, *real);
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        sqlite3_bind_text(statement, place, text->c_str(), -1, SQLITE_TRANSIENT);
+    }
+}
+
+template <class Kind>
+Kind lookUp(const std::map<std::string, Store::Value>& values, const std::string& key) {
+    const auto entry = values.find(key);
+    const Kind* value = entry == values.end() ? nullptr : std::get_if<Kind>(&entry->second);
+    return value ? *value : Kind{};
+}
+
+}  // namespace
+
+Store::Store(std::string file) : file_(std::move(file)), database_(nullptr, sqlite3_close) {
+    const int result = load();
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
+        setAside();
+        load();
+    }
+}
+
+int Store::load() {
+    sqlite3* database = nullptr;
+    const int opened = sqlite3_open(file_.c_str(), &database);
+    database_.reset(database);
+    if (opened != SQLITE_OK) return opened;
+
+    // With a write-ahead log a commit needs no wait for the disk, and a kill still loses nothing.
+    sqlite3_busy_timeout(database, 500);
+    execute(database, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    if (!execute(database, "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value) WITHOUT ROWID")) {
+        return sqlite3_errcode(database);
+    }
+
+    const Statement rows = prepare(database, "SELECT key, value FROM entries");
+    if (!rows) return sqlite3_errcode(database);
+    int result;
+    while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) values_[textAt(rows.get(), 0)] = valueAt(rows.get(), 1);
+    return result;
+}
+
+void Store::setAside() {
+    database_.reset();
+    values_.clear();
+    std::error_code error;
+    std::string aside = file_ + ".damaged";
+    for (int n = 2; std::filesystem::exists(aside, error); ++n) aside = fmt::format("{}.damaged-{}", file_, n);
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::rename(file_ + suffix, aside + suffix, error);
+    logError("the saved game is damaged; it is kept as {}, and a new one begins", aside);
+}
+
+int Store::getInt(const std::string& key) const { return lookUp<int>(values_, key); }
+
+float Store::getFloat(const std::string& key) const { return float(lookUp<double>(values_, key)); }
+
+std::string Store::getString(const std::string& key) const { return lookUp<std::string>(values_, key); }
+
+void Store::set(const std::string& key, Value value) {
+    const auto [entry, isNew] = values_.try_emplace(key, value);
+    if (!isNew && entry->second == value) return;
+    entry->second = std::move(value);
+    unflushed_.insert(key);
+}
+
+void Store::save(const std::string& key, Value value) {
+    set(key, std::move(value));
+    flush();
+}
+
+void Store::flush() {
+    if (unflushed_.empty()) return;
+    if (write()) {
+        unflushed_.clear();
+        return;
+    }
+    if (!std::exchange(failureReported_, true)) {
+        logError("the game cannot be saved in {}: {}", file_, sqlite3_errstr(sqlite3_errcode(database_.get())));
+    }
+    execute(database_.get(), "ROLLBACK");
+}
+
+bool Store::write() {
+    if (!execute(database_.get(), "BEGIN IMMEDIATE")) return false;
+    const Statement insert = prepare(database_.get(), "INSERT OR REPLACE INTO entries VALUES (?, ?)");
+    if (!insert) return false;
+    for (const std::string& key : unflushed_) {
+        bindValue(insert.get(), 1, key);
+        bindValue(insert.get(), 2, values_.at(key));
+        if (sqlite3_step(insert.get()) != SQLITE_DONE) return false;
+        sqlite3_reset(insert.get());
+    }
+    return execute(database_.get(), "COMMIT");
+}
+
+}  // namespace engine
