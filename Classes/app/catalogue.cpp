@@ -1,0 +1,60 @@
+#include "app/catalogue.h"
+
+#include "app/stand_ins.h"
+#include "core/splash_activity.h"
+#include "core/toolkit/language_selection.h"
+#include "core/toolkit/starter_scenes.h"
+#include "minigames/cleaning/floor/clean_view.h"
+#include "overlays/loading_screen.h"
+
+namespace pomvale {
+namespace {
+
+using enum SceneRow::Role;
+
+template <class Content>
+constexpr SceneRow row(SceneRow::Role role = Other, int number = 0) {
+    return {typeid(Content), createScene<Content>, role, number};
+}
+
+const std::array kScenes{
+    row<SplashActivity>(),
+    row<LoadingScreen>(),
+    row<ZIVUDUZOVERIZIV>(Home),
+    row<ZelmoLevel>(),
+
+    row<MainView1>(Room, 1),
+    row<MainView2>(Room, 2),
+    row<MainView3>(Room, 3),
+    row<MainView4>(Room, 4),
+    row<MainView5>(Room, 5),
+    row<MainView6>(Room, 6),
+    row<MainView7>(Room, 7),
+
+    row<CleanView>(Game, kFloorGame),
+
+    // No path through the game opens these.
+    row<LanguageSelection>(),
+    row<SplashScreen>(),
+    row<HelloWorld>(),
+};
+
+}  // namespace
+
+std::span<const SceneRow> allScenes() { return kScenes; }
+
+void fillCatalogue() {
+    for (const SceneRow& scene : kScenes) {
+        switch (scene.role) {
+            case Home: catalogue.home = scene.factory; break;
+            case Room: catalogue.rooms[scene.number] = scene.factory; break;
+            case Game: catalogue.games[scene.number] = scene.factory; break;
+            case DressUp: catalogue.dressUp = scene.factory; break;
+            case Other: break;
+        }
+    }
+    catalogue.levelScene = createScene<ZelmoLevel>;
+    catalogue.levelOverlay = []() -> Layer* { return create<ZelmoLevel>(); };
+}
+
+}  // namespace pomvale

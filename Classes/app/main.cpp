@@ -1,0 +1,59 @@
+#include <CLI/CLI.hpp>
+#include <random>
+
+#include "app/catalogue.h"
+#include "core/application.h"
+#include "desktop/desktop_host.h"
+#include "desktop/folders.h"
+#include "desktop/sdl_mixer.h"
+#include "desktop/window.h"
+
+namespace pomvale {
+namespace {
+
+struct Options {
+    std::filesystem::path assets;
+    std::filesystem::path data = desktop::dataFolder(kProgramName);
+    bool fullscreen = false;
+    bool verbose = false;
+};
+
+void play(const Options& options) {
+    setVerboseLog(options.verbose);
+    const auto assets = desktop::findAssetFolder(options.assets, kProgramName);
+    std::error_code ignored;  // The store reports a folder that it can't write.
+    std::filesystem::create_directories(options.data, ignored);
+
+    desktop::Window window({.title = kTitle, .fullscreen = options.fullscreen});
+    const auto mixer = desktop::openMixer();
+    desktop::DesktopHost host(kTitle);
+    Engine engine({assets, options.data, kSystemFont, std::random_device{}()}, &window.renderer(), *mixer);
+
+    const char* trackingId = std::getenv("POMVALE_TRACKING_ID");
+    fillCatalogue();
+    launch({window.size(), trackingId ? trackingId : ""});
+    window.run(engine, [](bool inBackground) { inBackground ? enterBackground() : enterForeground(); });
+}
+
+}  // namespace
+}  // namespace pomvale
+
+int main(int argc, char** argv) {
+    pomvale::Options options;
+    CLI::App parser("Pomvale: a house full of games for young children. Escape is the back key.",
+                    pomvale::kProgramName);
+    parser.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    parser.add_option("--assets", options.assets, "The folder of pictures and sounds")->type_name("DIR");
+    parser.add_option("--data", options.data, "The folder of the saved game")->type_name("DIR");
+    parser.add_flag("--verbose", options.verbose, "Log what the game does");
+    parser.set_version_flag("--version", "Pomvale " POMVALE_VERSION);
+    try {
+        parser.parse(argc, argv);
+        pomvale::play(options);
+    } catch (const CLI::Success& request) {
+        return parser.exit(request);
+    } catch (const std::runtime_error& error) {
+        engine::logError("{}", error.what());
+        return 1;
+    }
+}

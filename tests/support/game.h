@@ -1,0 +1,48 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "drive/players.h"
+#include "drive/shortcuts.h"
+
+namespace pomvale {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+/// A run of the game that fails its test if it asks for an asset or animation that is missing.
+class Game : public Driver {
+public:
+    using Driver::Driver;
+    ~Game() override;
+
+    /// Opens a game's chore or request in the day plan, and then the game, as from its room.
+    void begin(GameId id);
+    int balance() const;
+
+    /// Checks that these were heard in this order; other sounds may come between.
+    void expectHeardInOrder(const std::vector<std::string>& files) const;
+
+    /// With the result of the game that begin() opened showing: checks its outcome, goes home, and checks that the room
+    /// is the game's own, the stars are paid, the chore or request is closed and no sound of the game loops on.
+    void expectWin(int stars = 3) { expectResult("won", stars); }
+    void expectLoss() { expectResult("lost", 0); }
+
+    /// Presses the back key, and checks where that leads.
+    void expectBackLeadsTo(std::string_view scene);
+
+private:
+    void expectResult(std::string_view outcome, int stars);
+
+    GameId begun_ = kHomeScreen;
+};
+
+}  // namespace pomvale
+
+namespace engine {
+void PrintTo(Vec2 point, std::ostream* out);
+void PrintTo(Color color, std::ostream* out);
+void PrintTo(const Rect& box, std::ostream* out);
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "drive/players.h"
+
+#include <map>
+
+#include "drive/players/floor_player.h"
+
+namespace pomvale {
+namespace {
+
+constexpr const char* kOkButton = "Hint_done.png";
+
+/// Each plays from the start hint on, if its game has one.
+const std::map<std::string, void (*)(Driver&)> kPlayers{
+    {"CleanView", floor_player::play},
+};
+
+}  // namespace
+
+void play(Driver& driver) {
+    driver.waitUntil("the scene change to end", [] { return !director().isChangingScene(); });
+    const auto player = kPlayers.find(driver.sceneName());
+    if (player == kPlayers.end()) throw DriveError(driver.sceneName() + " is not a mini-game");
+    player->second(driver);
+}
+
+void closeHint(Driver& driver) {
+    // Play may have begun already. One game shows its hint only after two seconds.
+    if (driver.findAll(kOkButton).empty()) driver.wait(2);
+    if (driver.findAll(kOkButton).empty()) return;
+
+    driver.waitUntil("the start hint", [&] { return driver.shows(kOkButton); });
+    waitUntilAtRest(driver, driver.find(kOkButton));
+    driver.waitUntil("input", [] { return input().isEnabled(); });
+    driver.tap(driver.find(kOkButton));
+    driver.waitUntil("the start hint to go", [&] { return driver.findAll(kOkButton).empty(); });
+}
+
+void waitForResult(Driver& driver, float limit) {
+    driver.waitUntil(
+        "the result", [&] { return driver.result() != "none"; }, limit);
+}
+
+void goHomeFromResult(Driver& driver) {
+    waitForResult(driver);
+    const Node& panel = *driver.find("rply.png").parent();
+    waitUntilAtRest(driver, panel);
+    driver.waitUntil("input", [] { return input().isEnabled(); });
+    for (const auto& button : panel.children()) {
+        if (button->name() == "done.png") driver.tap(*button);
+    }
+    driver.waitForScene(fmt::format("MainView{}", globals.Current_View));
+}
+
+void waitUntilAtRest(Driver& driver, const Node& node, float limit) {
+    constexpr int kStillFrames = 6;
+    int still = 0;
+    Vec2 last = node.windowPosition();
+    const auto isAtRest = [&] {
+        still = Driver::isSeen(node) && node.windowPosition() == last ? still + 1 : 0;
+        last = node.windowPosition();
+        return still > kStillFrames;
+    };
+    driver.waitUntil(node.name() + " to come to rest", isAtRest, limit);
+}
+
+void pickUp(Driver& driver, const Node& thing, std::string_view sound) {
+    for (int tries = 0; tries < 60; ++tries) {
+        waitUntilAtRest(driver, thing);
+        const int before = driver.timesHeard(sound);
+        driver.down(Driver::centreOf(thing));
+        if (driver.timesHeard(sound) > before) return;
+        driver.up();
+        driver.wait(0.2f);
+    }
+    throw DriveError(thing.name() + " cannot be picked up");
+}
+
+}  // namespace pomvale

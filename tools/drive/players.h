@@ -1,0 +1,24 @@
+#pragma once
+
+#include "drive/driver.h"
+
+namespace pomvale {
+
+// A player may read the scene to aim, but acts only through the finger and the back key.
+
+/// Has the running mini-game's player close the hint and play until the result shows, or to the end of play.
+void play(Driver& driver);
+
+/// Waits for the start hint and presses OK.
+void closeHint(Driver& driver);
+void waitForResult(Driver& driver, float limit = 30);
+/// Presses the result's home button and waits for the room.
+void goHomeFromResult(Driver& driver);
+
+/// Waits until the node has stood still in the window for a moment.
+void waitUntilAtRest(Driver& driver, const Node& node, float limit = 30);
+
+/// Presses on a thing at rest, again and again until it answers with `sound`. The finger then stays down.
+void pickUp(Driver& driver, const Node& thing, std::string_view sound);
+
+}  // namespace pomvale
