@@ -4,6 +4,9 @@
 #include "core/splash_activity.h"
 #include "core/toolkit/language_selection.h"
 #include "core/toolkit/starter_scenes.h"
+#include "home/day_change.h"
+#include "home/home_screen.h"
+#include "home/level_overlay.h"
 #include "minigames/cleaning/floor/clean_view.h"
 #include "overlays/loading_screen.h"
 
@@ -22,6 +25,7 @@ const std::array kScenes{
     row<LoadingScreen>(),
     row<ZIVUDUZOVERIZIV>(Home),
     row<ZelmoLevel>(),
+    row<DayChange>(),
 
     row<MainView1>(Room, 1),
     row<MainView2>(Room, 2),

@@ -9,12 +9,6 @@
 
 namespace pomvale {
 
-struct ZIVUDUZOVERIZIV : GameLayer {
-    ZIVUDUZOVERIZIV() { enableInput(); }
-};
-
-struct ZelmoLevel : GameLayer {};
-
 // Rooms only pay for a win.
 
 template <int kNumber>
