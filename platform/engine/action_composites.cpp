@@ -131,7 +131,7 @@ Curve elasticIn(double period) {
 }
 
 Action rounds(Action member, std::uint64_t times) {
-    if (member.duration() == 0) member = sequence(member, delay(kFrameSeconds));
+    if (member.duration() == 0) member = sequence(delay(kFrameSeconds), member);
     const bool isEndless = times > std::uint64_t(kEndless / member.duration());
     return {isEndless ? kEndless : member.duration() * Ticks(times),
             [times, members = std::vector{member}](const Performer& performer) {

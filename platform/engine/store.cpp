@@ -27,6 +27,13 @@ std::string textAt(sqlite3_stmt* row, int column) {
     return text ? reinterpret_cast<const char*>(text) : "";
 }
 
+/// A file that was cut short can still be opened, and would read as nonsense.
+bool isSound(sqlite3* database) {
+    const Statement check = prepare(database, "PRAGMA quick_check");
+    const int result = check ? sqlite3_step(check.get()) : SQLITE_CORRUPT;
+    return result == SQLITE_ROW ? textAt(check.get(), 0) == "ok" : result != SQLITE_CORRUPT;
+}
+
 Store::Value valueAt(sqlite3_stmt* row, int column) {
     switch (sqlite3_column_type(row, column)) {
         case SQLITE_INTEGER: return sqlite3_column_int(row, column);
@@ -72,6 +79,8 @@ int Store::load() {
     if (!execute(database, "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value) WITHOUT ROWID")) {
         return sqlite3_errcode(database);
     }
+
+    if (!isSound(database)) return SQLITE_CORRUPT;
 
     const Statement rows = prepare(database, "SELECT key, value FROM entries");
     if (!rows) return sqlite3_errcode(database);

@@ -1,0 +1,99 @@
+#include <fstream>
+#include <random>
+
+#include "core/skeleton_animation.h"
+#include "desktop/desktop_host.h"
+#include "desktop/sdl_mixer.h"
+#include "support/stage.h"
+
+namespace pomvale {
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Damage { None, Missing, Empty, CutShort, Noise };
+
+void inflict(Damage damage, const fs::path& file) {
+    const auto size = fs::file_size(file);
+    if (damage == Damage::Missing) fs::remove(file);
+    if (damage == Damage::Empty) fs::resize_file(file, 0);
+    if (damage == Damage::CutShort) fs::resize_file(file, 40);
+    if (damage == Damage::Noise) {
+        std::ofstream noise(file);
+        std::generate_n(std::ostreambuf_iterator(noise), size,
+                        [chance = std::mt19937()]() mutable { return char(chance()); });
+    }
+}
+
+void useOneAssetOfEachKind(Engine& engine) {
+    Scene* scene = create<Scene>();
+    director().replaceScene(scene);
+    scene->addChild(create<Sprite>("back.png"));
+    scene->addChild(create<Label>("Boo", TextStyle{.font = "arialbd.ttf"}));
+    scene->addChild(create<ParticleSystem>("Golden_Star.plist"));
+    scene->addChild(create<SkeletonNode>(SkeletonData::read("Boy.json", "Boy.atlas")))->setAnimation(1, "Idle");
+    stopEffect(playEffect("tap.mp3"));
+    audio().playMusic("Wow.mp3");
+    for (int frame = 0; frame < 3; ++frame) {
+        engine.step();
+        engine.draw();
+    }
+}
+
+TEST(DamagedAssets, OfEveryKindAreReportedOnceByNameAndDoNoHarm) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const fs::path baked = desktop::findAssetFolder({}, "pomvale");
+    desktop::Window window({.offscreen = true});
+
+    for (const char* victim : {"back.png", "arialbd.ttf", "Golden_Star.plist", "Boy.json", "Boy.atlas", "Boy.atlas.png",
+                               "tap.mp3", "Wow.mp3"}) {
+        for (const Damage damage : {Damage::None, Damage::Missing, Damage::Empty, Damage::CutShort, Damage::Noise}) {
+            const ScratchFolder assets;
+            for (const auto& file : fs::directory_iterator(baked))
+                fs::create_symlink(file, assets.path() / file.path().filename());
+            fs::remove(assets.path() / victim);
+            fs::copy(baked / victim, assets.path() / victim);
+            inflict(damage, assets.path() / victim);
+
+            const auto mixer = desktop::openMixer();
+            Engine engine({assets.path(), assets.path()}, &window.renderer(), *mixer);
+            testing::internal::CaptureStderr();
+            useOneAssetOfEachKind(engine);
+            const std::string messages = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(files().missing(), damage == Damage::None ? NameSet{} : NameSet{victim}) << victim << int(damage);
+            EXPECT_EQ(messages.find(victim), messages.rfind(victim)) << messages;
+        }
+    }
+}
+
+TEST(Sounds, StaleIdsAndEmptyNamesAreHarmlessAndNamesAreExact) {
+    Stage stage;
+    const SoundId stale = loopEffect("tap.mp3");
+    audio().playMusic("Wow.mp3");
+    stopAllEffects();
+    const SoundId fresh = loopEffect("tap.mp3");
+    stopEffect(stale);
+    stopEffect(playEffect(""));
+    playEffect("Tap.mp3");
+    EXPECT_THAT(stage.mixer.loops, ElementsAre(testing::Key(fresh)));
+    EXPECT_TRUE(audio().isMusicPlaying());
+    EXPECT_THAT(files().missing(), ElementsAre("Tap.mp3"));
+}
+
+TEST(DesktopHost, SavesEachPictureUnderANewName) {
+    Stage stage;
+    const fs::path pictures = stage.data.path() / "My Pictures";
+    setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
+    desktop::DesktopHost host("Pomvale");
+    for (const char* content : {"first", "and second"}) {
+        std::ofstream(files().writablePath("photo.png")) << content;
+        host.SaveImageToGallery("photo.png");
+    }
+    host.SaveImageToGallery("absent.png");
+    EXPECT_EQ(fs::file_size(pictures / "Pomvale-1.png"), 5);
+    EXPECT_EQ(fs::file_size(pictures / "Pomvale-2.png"), 10);
+    EXPECT_FALSE(fs::exists(pictures / "Pomvale-3.png"));
+}
+
+}  // namespace
+}  // namespace pomvale

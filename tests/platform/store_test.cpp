@@ -1,0 +1,97 @@
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+#include <random>
+
+#include "drive/scratch_folder.h"
+#include "support/game.h"
+
+namespace pomvale {
+namespace {
+
+using testing::HasSubstr;
+
+struct Stores : testing::Test {
+    ScratchFolder folder;
+    std::string file = folder.path() / "store.db";
+};
+
+TEST_F(Stores, KeepWhatWasFlushedUnderAnyKey) {
+    const std::string oddKey = "it's\"; DROP TABLE entries; --";
+    {
+        Store first(file);
+        first.set(oddKey, "text");
+        first.set("real", 0.25);
+        first.save("flag", true);
+        first.set("unflushed", 1);
+    }
+    const Store second(file);
+    EXPECT_EQ(second.getString(oddKey), "text");
+    EXPECT_EQ(second.getFloat("real"), 0.25f);
+    EXPECT_TRUE(second.getBool("flag"));
+    EXPECT_EQ(second.getInt("unflushed"), 0);
+}
+
+TEST_F(Stores, LoseNoFlushedValueWhenKilledAtRandomMoments) {
+    void* shared = mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    auto& flushed = *new (shared) std::atomic<int>(0);
+    std::mt19937 chance(1);
+
+    for (int kill = 0; kill < 200; ++kill) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Store own(file);
+            for (int count = own.getInt("count") + 1;; flushed = count++) {
+                own.set("twin", count);
+                own.save("count", count);
+            }
+        }
+        usleep(chance() % 20000);
+        ::kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        const Store after(file);
+        ASSERT_GE(after.getInt("count"), flushed);
+        ASSERT_EQ(after.getInt("twin"), after.getInt("count"));
+    }
+    EXPECT_GT(flushed, 0);
+    EXPECT_FALSE(std::filesystem::exists(file + ".damaged"));
+    munmap(shared, sizeof(std::atomic<int>));
+}
+
+TEST_F(Stores, ThatAreDamagedAreSetAsideAndBeginAfresh) {
+    const std::function<void()> cutShort = [&] { std::filesystem::resize_file(file, 5000); };
+    const std::function<void()> fillWithNoise = [&] { std::ofstream(file) << std::string(9000, '\xa7'); };
+    for (const auto& [damage, aside] : {std::pair{cutShort, ".damaged"}, {fillWithNoise, ".damaged-2"}}) {
+        Store(file).save("stars", 7);
+        damage();
+        testing::internal::CaptureStderr();
+        Store(file).save("after", 1);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("damaged"));
+        EXPECT_TRUE(std::filesystem::exists(file + aside));
+        EXPECT_THAT(Store(file).values(), ElementsAre(testing::Key("after")));
+    }
+
+    std::filesystem::resize_file(file, 0);
+    Store(file).save("stars", 1);
+    EXPECT_EQ(Store(file).getInt("stars"), 1);
+}
+
+TEST_F(Stores, ThatCannotBeWrittenSaySoOnceAndWorkFromMemory) {
+    testing::internal::CaptureStderr();
+    Store homeless(folder.path() / "nowhere/store.db");
+    homeless.save("stars", 3);
+    homeless.save("stars", 4);
+    const std::string messages = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(messages, HasSubstr("cannot be saved"));
+    EXPECT_EQ(std::ranges::count(messages, '\n'), 1);
+    EXPECT_EQ(homeless.getInt("stars"), 4);
+}
+
+}  // namespace
+}  // namespace pomvale
