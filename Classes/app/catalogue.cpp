@@ -1,6 +1,5 @@
 #include "app/catalogue.h"
 
-#include "app/stand_ins.h"
 #include "core/splash_activity.h"
 #include "core/toolkit/language_selection.h"
 #include "core/toolkit/starter_scenes.h"
@@ -9,6 +8,13 @@
 #include "home/level_overlay.h"
 #include "minigames/cleaning/floor/clean_view.h"
 #include "overlays/loading_screen.h"
+#include "rooms/room1/bedroom.h"
+#include "rooms/room2/living_room.h"
+#include "rooms/room3/bathroom.h"
+#include "rooms/room4/playroom.h"
+#include "rooms/room5/kitchen.h"
+#include "rooms/room6/garden.h"
+#include "rooms/room7/laundry.h"
 
 namespace pomvale {
 namespace {

@@ -50,7 +50,7 @@ protected:
 /// A room, as the settings panel and the star exchange see it.
 class Decoratable {
 public:
-    /// While the heroine runs to a door, the star exchange stays shut.
+    /// While the heroine runs to a door, the panel ignores touches.
     virtual bool isLeavingRoom() const = 0;
     virtual void Open_UpdatePopup() = 0;
     /// Puts a bought decoration in its place, and stores it and the new balance.

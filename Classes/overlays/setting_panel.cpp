@@ -56,7 +56,8 @@ void SettingPanel::isItemOpenPopup() {
 
 bool SettingPanel::onTouchesBegan(Touch* touch, Event*) {
     const Vec2 point = locate(touch);
-    if (globals.isCommonPopup || globals.isLeveOpen) return true;
+    const auto* room = dynamic_cast<Decoratable*>(parent());
+    if (globals.isCommonPopup || globals.isLeveOpen || (room && room->isLeavingRoom())) return true;
     if (backButton->isVisible() && backButton->box().contains(point)) pressBack();
     if (starIcon->box().contains(point) && !starIcon->hasActions() && starIcon->opacity() == kOpaque) pressStar();
     return true;
@@ -72,7 +73,7 @@ void SettingPanel::pressBack() {
 
 void SettingPanel::pressStar() {
     auto* room = dynamic_cast<Decoratable*>(parent());
-    if (!room || room->isLeavingRoom()) return;
+    if (!room) return;
     globals.IsItemOpen = globals.isCommonPopup = globals.isLeveOpen = true;
     TapSound();
     bounce(starIcon, kStarScale);

@@ -38,7 +38,10 @@ void jump(Driver& driver, const SceneRow& row) {
     enableInput();
 
     const bool isGame = row.role == Game || row.role == DressUp;
-    if (isGame) globals.Current_View = roomOfGame(row.number);
+    if (isGame) {
+        globals.Current_View = roomOfGame(row.number);
+        globals.Globle_ScaleY = 0;  // No place is saved for the heroine, so she will return to the room's usual one.
+    }
     if (row.role == Room) globals.FromLevelScreen = kFromMenu;
     openScene(row.factory, isGame ? kShortRing : kAtOnce);
     settle(driver);
