@@ -7,6 +7,7 @@
 #include "home/home_screen.h"
 #include "home/level_overlay.h"
 #include "minigames/cleaning/floor/clean_view.h"
+#include "minigames/laundry/ironing/ironing_view.h"
 #include "overlays/loading_screen.h"
 #include "rooms/room1/bedroom.h"
 #include "rooms/room2/living_room.h"
@@ -42,6 +43,7 @@ const std::array kScenes{
     row<MainView7>(Room, 7),
 
     row<CleanView>(Game, kFloorGame),
+    row<IroningView>(Game, kIroningGame),
 
     // No path through the game opens these.
     row<LanguageSelection>(),

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "drive/players/floor_player.h"
+#include "drive/players/ironing_player.h"
 
 namespace pomvale {
 namespace {
@@ -12,6 +13,7 @@ constexpr const char* kOkButton = "Hint_done.png";
 /// Each plays from the start hint on, if its game has one.
 const std::map<std::string, void (*)(Driver&)> kPlayers{
     {"CleanView", floor_player::play},
+    {"IroningView", ironing_player::play},
 };
 
 }  // namespace
