@@ -12,6 +12,7 @@ void plan(const fs::path& file, const fs::path& sources, SheetLibrary& library, 
     if (file.extension() == ".svg") {
         planPictures(library.sheet(file), jobs);
         planSkeletons(library.sheet(file), jobs);
+        planShapes(library.sheet(file), jobs);
     } else if (file.filename() == "sounds.txt") {
         planSounds(file, sources / "common/sounds.txt", jobs);
     } else if (file.filename() == "particles.json") {

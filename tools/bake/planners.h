@@ -9,6 +9,7 @@ namespace bake {
 
 void planPictures(const Sheet& sheet, Jobs& jobs);
 void planSkeletons(const Sheet& sheet, Jobs& jobs);
+void planShapes(const Sheet& sheet, Jobs& jobs);
 void planSounds(const fs::path& table, const fs::path& commonTable, Jobs& jobs);
 void planParticles(const fs::path& table, Jobs& jobs);
 void planTexts(const fs::path& table, Jobs& jobs);

@@ -9,6 +9,7 @@ namespace {
 
 plist_t convert(const nlohmann::json& value) {
     if (value.is_boolean()) return plist_new_bool(value.get<bool>());
+    if (value.is_number_unsigned()) return plist_new_uint(value.get<std::uint64_t>());
     if (value.is_number()) return plist_new_real(value.get<double>());
     if (value.is_object()) {
         plist_t dictionary = plist_new_dict();
