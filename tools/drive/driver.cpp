@@ -170,7 +170,12 @@ const std::vector<std::string>& Driver::sounds() const { return parts_->mixer.pl
 
 int Driver::timesHeard(std::string_view file) const { return int(std::ranges::count(sounds(), file)); }
 
-void Driver::forgetSounds() { parts_->mixer.played.clear(); }
+const std::vector<std::string>& Driver::stoppedSounds() const { return parts_->mixer.stopped; }
+
+void Driver::forgetSounds() {
+    parts_->mixer.played.clear();
+    parts_->mixer.stopped.clear();
+}
 
 std::vector<std::string> Driver::loops() const {
     std::vector<std::string> names;

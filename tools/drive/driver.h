@@ -83,6 +83,8 @@ public:
 
     const std::vector<std::string>& sounds() const;
     int timesHeard(std::string_view file) const;
+    /// The effects that were stopped one by one, whether they had played out or not.
+    const std::vector<std::string>& stoppedSounds() const;
     void forgetSounds();
     /// The looping effects that are playing now.
     std::vector<std::string> loops() const;

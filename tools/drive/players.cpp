@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "drive/players/blocks_player.h"
 #include "drive/players/floor_player.h"
 #include "drive/players/ironing_player.h"
 
@@ -14,6 +15,7 @@ constexpr const char* kOkButton = "Hint_done.png";
 const std::map<std::string, void (*)(Driver&)> kPlayers{
     {"CleanView", floor_player::play},
     {"IroningView", ironing_player::play},
+    {"PuzzleView", blocks_player::play},
 };
 
 }  // namespace
