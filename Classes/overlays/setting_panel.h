@@ -34,8 +34,6 @@ public:
 private:
     bool onTouchesBegan(Touch* touch, Event*) override;
     bool onBackKey() override;
-    /// The room may be left before its timer has cleared the flag.
-    void onExit() override { isItemOpenPopup(); }
     void pressBack();
     void pressStar();
     void NaviGation();
