@@ -8,6 +8,7 @@
 #include "home/level_overlay.h"
 #include "minigames/cleaning/floor/clean_view.h"
 #include "minigames/laundry/ironing/ironing_view.h"
+#include "minigames/laundry/washing_machine/washing_machine_view.h"
 #include "minigames/puzzles/blocks/puzzle_view.h"
 #include "overlays/loading_screen.h"
 #include "rooms/room1/bedroom.h"
@@ -44,6 +45,7 @@ const std::array kScenes{
     row<MainView7>(Room, 7),
 
     row<CleanView>(Game, kFloorGame),
+    row<WashingMachineView>(Game, kWashingGame),
     row<IroningView>(Game, kIroningGame),
     row<PuzzleView>(Game, kBlocksGame),
 

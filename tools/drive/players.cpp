@@ -5,6 +5,7 @@
 #include "drive/players/blocks_player.h"
 #include "drive/players/floor_player.h"
 #include "drive/players/ironing_player.h"
+#include "drive/players/washing_machine_player.h"
 
 namespace pomvale {
 namespace {
@@ -16,6 +17,7 @@ const std::map<std::string, void (*)(Driver&)> kPlayers{
     {"CleanView", floor_player::play},
     {"IroningView", ironing_player::play},
     {"PuzzleView", blocks_player::play},
+    {"WashingMachineView", washing_machine_player::play},
 };
 
 }  // namespace
