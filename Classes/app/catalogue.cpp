@@ -7,6 +7,8 @@
 #include "home/home_screen.h"
 #include "home/level_overlay.h"
 #include "minigames/cleaning/floor/clean_view.h"
+#include "minigames/cleaning/pipes/plumping_view.h"
+#include "minigames/cleaning/toilet/toilet_view.h"
 #include "minigames/laundry/ironing/ironing_view.h"
 #include "minigames/laundry/washing_machine/washing_machine_view.h"
 #include "minigames/puzzles/blocks/puzzle_view.h"
@@ -45,8 +47,10 @@ const std::array kScenes{
     row<MainView7>(Room, 7),
 
     row<CleanView>(Game, kFloorGame),
+    row<ToiletView>(Game, kToiletGame),
     row<WashingMachineView>(Game, kWashingGame),
     row<IroningView>(Game, kIroningGame),
+    row<PlumpingView>(Game, kPipesGame),
     row<PuzzleView>(Game, kBlocksGame),
 
     // No path through the game opens these.

@@ -1,0 +1,130 @@
+#include "drive/players/toilet_player.h"
+#include "engine/progress_bar.h"
+#include "support/game.h"
+
+namespace pomvale {
+namespace {
+
+namespace player = toilet_player;
+
+void playUpToPumping(Game& game) {
+    game.begin(kToiletGame);
+    closeHint(game);
+    player::seatCup(game);
+}
+
+void playUpToBrushing(Game& game) {
+    playUpToPumping(game);
+    player::pump(game);
+    player::sprayGerms(game);
+}
+
+float gauge(const Game& game) { return dynamic_cast<const ProgressBar&>(game.find("TV_progressBar.png")).percentage(); }
+
+TEST(ToiletGame, IsPlayedToItsStars) {
+    for (const std::uint32_t seed : {1, 2, 3}) {
+        Game game({.seed = seed});
+        game.begin(kToiletGame);
+        play(game);
+        game.expectHeardInOrder({"Aahhaaww,this toilet got cloth,Let's fix it.mp3", "Use the force cup.mp3",
+                                 "cleaner drag.mp3", "hole open.mp3", "Perfect.mp3", "TV_GET RID OF THIS GERMS .mp3",
+                                 "Kill the jerms.mp3", "Nice.mp3", "TV_NEED TO CLEAN IT WITH BRUSH.mp3",
+                                 "Brush the toilet.mp3", "brush.mp3", "Amazing.mp3", "TV_IT'S SO CLEAN NOW .mp3",
+                                 "Flush the tank.mp3", "Aww the toilet look so clean.mp3", "TV_VERY GOOD JOB DONE.mp3",
+                                 "congratulations.mp3"});
+        EXPECT_EQ(game.timesHeard("spray.mp3"), 7);
+        EXPECT_EQ(game.timesHeard("insect kill.mp3"), 7);
+        for (const Node* node : game.nodes()) {
+            const bool isFilth = node->name().starts_with("Germs_") || node->name().starts_with("TV_Stuck");
+            EXPECT_FALSE(isFilth && Driver::isSeen(*node)) << node->name();
+        }
+        game.expectWin();
+    }
+}
+
+TEST(ToiletGame, TheBackKeyLeadsToTheBathroom) {
+    Game game;
+    playUpToPumping(game);
+    game.expectBackLeadsTo("MainView3");
+    EXPECT_TRUE(globals.ViwCanOpen[3]);
+}
+
+TEST(ToiletGame, DroppedToolsComeBackAndAreExplainedOnce) {
+    Game game;
+    game.begin(kToiletGame);
+    closeHint(game);
+    const auto dropTwice = [&](std::string_view tool) {
+        for (int i = 0; i < 2; ++i) {
+            player::take(game, tool);
+            game.slide({850, 600}, 0.2f);
+            game.up();
+        }
+    };
+    dropTwice("TV_Cleaner.png");
+    player::seatCup(game);
+    player::pump(game);
+    dropTwice("TV_Spray.png");
+    player::sprayGerms(game);
+    dropTwice("TV_Brush.png");
+    player::brush(game);
+    for (const char* voice : {"Use the force cup.mp3", "Kill the jerms.mp3", "Brush the toilet.mp3"}) {
+        EXPECT_EQ(game.timesHeard(voice), 1) << voice;
+    }
+}
+
+// The player lifts the finger as soon as the cup is seated.
+TEST(ToiletGame, TheFirstGripStretchesTheCupALittleAndLettingGoLosesAStroke) {
+    Game game;
+    playUpToPumping(game);
+    const Node& cup = player::inHand(game, "TV_Cleaner.png");
+    game.down(Driver::centreOf(cup));
+    for (int stroke = 0; stroke < 3; ++stroke) {
+        game.move(game.finger() + Vec2{0, 10});
+        game.wait(0.15f);
+    }
+    EXPECT_NEAR(cup.scaleY(), 1.18f, 0.001f);
+    EXPECT_EQ(gauge(game), 45);
+
+    game.up();
+    EXPECT_EQ(cup.scaleY(), 1);
+    EXPECT_EQ(gauge(game), 30);
+    EXPECT_EQ(game.find("Common_Indication_Hand.png").opacity(), kOpaque);
+}
+
+TEST(ToiletGame, DirtGoesWhereTheBrushPasses) {
+    Game game({.draws = true});
+    playUpToBrushing(game);
+    game.wait(5);
+    const Image before = game.screenshot();
+    player::take(game, "TV_Brush.png");
+    game.slide({900, 60}, 0.2f);
+    game.slide({480, 60}, 0.5f);
+    game.up();
+    game.wait(1.5f);
+    const Image after = game.screenshot();
+
+    const auto changedInRow = [&](int y) {
+        int changed = 0;
+        for (int x = 440; x < 600; ++x) changed += before.at(x, 767 - y) != after.at(x, 767 - y);
+        return changed;
+    };
+    EXPECT_GT(changedInRow(180), 120);
+    EXPECT_EQ(changedInRow(480), 0);
+}
+
+TEST(ToiletGame, TheHandleAnswersOnlyWhileItsRingShows) {
+    Game game;
+    playUpToBrushing(game);
+    player::brush(game);
+    const auto pester = [&](float seconds) {
+        for (const float end = game.now() + seconds; game.now() < end;) game.tap(game.find("TV_Handdle_new.png"));
+    };
+    pester(2.2f);
+    EXPECT_EQ(game.timesHeard("Flush the tank.mp3"), 0);
+    pester(2);
+    EXPECT_EQ(game.timesHeard("Flush the tank.mp3"), 1);
+    waitForResult(game);
+}
+
+}  // namespace
+}  // namespace pomvale
