@@ -10,6 +10,7 @@
 #include "minigames/cleaning/pipes/plumping_view.h"
 #include "minigames/cleaning/toilet/toilet_view.h"
 #include "minigames/laundry/ironing/ironing_view.h"
+#include "minigames/laundry/old_laundry/washing_view.h"
 #include "minigames/laundry/washing_machine/washing_machine_view.h"
 #include "minigames/puzzles/blocks/puzzle_view.h"
 #include "overlays/loading_screen.h"
@@ -54,6 +55,7 @@ const std::array kScenes{
     row<PuzzleView>(Game, kBlocksGame),
 
     // No path through the game opens these.
+    row<WashingView>(),
     row<LanguageSelection>(),
     row<SplashScreen>(),
     row<HelloWorld>(),

@@ -7,6 +7,7 @@
 #include "drive/players/ironing_player.h"
 #include "drive/players/pipes_player.h"
 #include "drive/players/toilet_player.h"
+#include "drive/players/old_laundry_player.h"
 #include "drive/players/washing_machine_player.h"
 
 namespace pomvale {
@@ -19,6 +20,9 @@ const std::map<std::string, void (*)(Driver&)> kPlayers{
     {"CleanView", floor_player::play},   {"IroningView", ironing_player::play},
     {"PuzzleView", blocks_player::play}, {"WashingMachineView", washing_machine_player::play},
     {"ToiletView", toilet_player::play}, {"PlumpingView", pipes_player::play},
+    {"CleanView", floor_player::play},         {"IroningView", ironing_player::play},
+    {"PuzzleView", blocks_player::play},       {"WashingMachineView", washing_machine_player::play},
+    {"WashingView", old_laundry_player::play},
 };
 
 }  // namespace
