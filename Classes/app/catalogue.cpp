@@ -13,6 +13,7 @@
 #include "minigames/laundry/old_laundry/washing_view.h"
 #include "minigames/laundry/washing_machine/washing_machine_view.h"
 #include "minigames/puzzles/blocks/puzzle_view.h"
+#include "minigames/water/fish_tank/aquarium_clean_view.h"
 #include "overlays/loading_screen.h"
 #include "rooms/room1/bedroom.h"
 #include "rooms/room2/living_room.h"
@@ -49,6 +50,7 @@ const std::array kScenes{
 
     row<CleanView>(Game, kFloorGame),
     row<ToiletView>(Game, kToiletGame),
+    row<AquariumCleanView>(Game, kFishTankGame),
     row<WashingMachineView>(Game, kWashingGame),
     row<IroningView>(Game, kIroningGame),
     row<PlumpingView>(Game, kPipesGame),

@@ -3,11 +3,12 @@
 #include <map>
 
 #include "drive/players/blocks_player.h"
+#include "drive/players/fish_tank_player.h"
 #include "drive/players/floor_player.h"
 #include "drive/players/ironing_player.h"
+#include "drive/players/old_laundry_player.h"
 #include "drive/players/pipes_player.h"
 #include "drive/players/toilet_player.h"
-#include "drive/players/old_laundry_player.h"
 #include "drive/players/washing_machine_player.h"
 
 namespace pomvale {
@@ -17,12 +18,22 @@ constexpr const char* kOkButton = "Hint_done.png";
 
 /// Each plays from the start hint on, if its game has one.
 const std::map<std::string, void (*)(Driver&)> kPlayers{
-    {"CleanView", floor_player::play},   {"IroningView", ironing_player::play},
-    {"PuzzleView", blocks_player::play}, {"WashingMachineView", washing_machine_player::play},
-    {"ToiletView", toilet_player::play}, {"PlumpingView", pipes_player::play},
-    {"CleanView", floor_player::play},         {"IroningView", ironing_player::play},
-    {"PuzzleView", blocks_player::play},       {"WashingMachineView", washing_machine_player::play},
+    {"CleanView", floor_player::play},
+    {"IroningView", ironing_player::play},
+    {"PuzzleView", blocks_player::play},
+    {"WashingMachineView", washing_machine_player::play},
+    {"ToiletView", toilet_player::play},
+    {"PlumpingView", pipes_player::play},
+    {"CleanView", floor_player::play},
+    {"IroningView", ironing_player::play},
+    {"PuzzleView", blocks_player::play},
+    {"WashingMachineView", washing_machine_player::play},
     {"WashingView", old_laundry_player::play},
+    {"CleanView", floor_player::play},
+    {"AquariumCleanView", fish_tank_player::play},
+    {"IroningView", ironing_player::play},
+    {"PuzzleView", blocks_player::play},
+    {"WashingMachineView", washing_machine_player::play},
 };
 
 }  // namespace
