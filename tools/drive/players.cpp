@@ -18,22 +18,16 @@ constexpr const char* kOkButton = "Hint_done.png";
 
 /// Each plays from the start hint on, if its game has one.
 const std::map<std::string, void (*)(Driver&)> kPlayers{
+    // clang-format off
     {"CleanView", floor_player::play},
     {"IroningView", ironing_player::play},
     {"PuzzleView", blocks_player::play},
     {"WashingMachineView", washing_machine_player::play},
     {"ToiletView", toilet_player::play},
     {"PlumpingView", pipes_player::play},
-    {"CleanView", floor_player::play},
-    {"IroningView", ironing_player::play},
-    {"PuzzleView", blocks_player::play},
-    {"WashingMachineView", washing_machine_player::play},
     {"WashingView", old_laundry_player::play},
-    {"CleanView", floor_player::play},
     {"AquariumCleanView", fish_tank_player::play},
-    {"IroningView", ironing_player::play},
-    {"PuzzleView", blocks_player::play},
-    {"WashingMachineView", washing_machine_player::play},
+    // clang-format on
 };
 
 }  // namespace
