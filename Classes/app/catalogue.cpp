@@ -9,6 +9,8 @@
 #include "minigames/cleaning/floor/clean_view.h"
 #include "minigames/cleaning/pipes/plumping_view.h"
 #include "minigames/cleaning/toilet/toilet_view.h"
+#include "minigames/kitchen/cupcakes/cupcake_phase.h"
+#include "minigames/kitchen/grill/food_view.h"
 #include "minigames/laundry/ironing/ironing_view.h"
 #include "minigames/laundry/old_laundry/washing_view.h"
 #include "minigames/laundry/washing_machine/washing_machine_view.h"
@@ -51,8 +53,10 @@ const std::array kScenes{
     row<CleanView>(Game, kFloorGame),
     row<ToiletView>(Game, kToiletGame),
     row<AquariumCleanView>(Game, kFishTankGame),
+    row<CupCakePhase>(Game, kCupcakeGame),
     row<WashingMachineView>(Game, kWashingGame),
     row<IroningView>(Game, kIroningGame),
+    row<FoodView>(Game, kGrillGame),
     row<PlumpingView>(Game, kPipesGame),
     row<PuzzleView>(Game, kBlocksGame),
 

@@ -3,8 +3,10 @@
 #include <map>
 
 #include "drive/players/blocks_player.h"
+#include "drive/players/cupcake_player.h"
 #include "drive/players/fish_tank_player.h"
 #include "drive/players/floor_player.h"
+#include "drive/players/grill_player.h"
 #include "drive/players/ironing_player.h"
 #include "drive/players/old_laundry_player.h"
 #include "drive/players/pipes_player.h"
@@ -19,15 +21,19 @@ constexpr const char* kOkButton = "Hint_done.png";
 /// Each plays from the start hint on, if its game has one.
 const std::map<std::string, void (*)(Driver&)> kPlayers{
     // clang-format off
+    {"AquariumCleanView", fish_tank_player::play},
     {"CleanView", floor_player::play},
+    {"CupCakePhase", cupcake_player::play},
+    {"FoodView", grill_player::play},
     {"IroningView", ironing_player::play},
-    {"PuzzleView", blocks_player::play},
-    {"WashingMachineView", washing_machine_player::play},
-    {"ToiletView", toilet_player::play},
     {"PlumpingView", pipes_player::play},
     {"WashingView", old_laundry_player::play},
     {"AquariumCleanView", fish_tank_player::play},
     // clang-format on
+    {"PuzzleView", blocks_player::play},
+    {"ToiletView", toilet_player::play},
+    {"WashingMachineView", washing_machine_player::play},
+    {"WashingView", old_laundry_player::play},
 };
 
 }  // namespace
