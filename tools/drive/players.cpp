@@ -27,13 +27,11 @@ const std::map<std::string, void (*)(Driver&)> kPlayers{
     {"FoodView", grill_player::play},
     {"IroningView", ironing_player::play},
     {"PlumpingView", pipes_player::play},
-    {"WashingView", old_laundry_player::play},
-    {"AquariumCleanView", fish_tank_player::play},
-    // clang-format on
     {"PuzzleView", blocks_player::play},
     {"ToiletView", toilet_player::play},
     {"WashingMachineView", washing_machine_player::play},
     {"WashingView", old_laundry_player::play},
+    // clang-format on
 };
 
 }  // namespace
