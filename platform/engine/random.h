@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <utility>
 
 namespace engine {
 
@@ -16,6 +17,13 @@ inline int randomBelow(int count) { return int(randomNumber() % std::uint32_t(co
 template <class Items>
 const auto& randomItem(const Items& items) {
     return std::data(items)[randomBelow(int(std::size(items)))];
+}
+
+/// The same items in a random order.
+template <class Items>
+Items shuffled(Items items) {
+    for (int left = int(std::size(items)); left > 1; --left) std::swap(items[left - 1], items[randomBelow(left)]);
+    return items;
 }
 
 }  // namespace engine
