@@ -9,7 +9,9 @@
 #include "minigames/cleaning/floor/clean_view.h"
 #include "minigames/cleaning/pipes/plumping_view.h"
 #include "minigames/cleaning/toilet/toilet_view.h"
+#include "minigames/garden/planting/garden_view.h"
 #include "minigames/kitchen/cupcakes/cupcake_phase.h"
+#include "minigames/kitchen/fridge/refrigerator_view.h"
 #include "minigames/kitchen/grill/food_view.h"
 #include "minigames/laundry/ironing/ironing_view.h"
 #include "minigames/laundry/old_laundry/washing_view.h"
@@ -53,12 +55,14 @@ const std::array kScenes{
     row<CleanView>(Game, kFloorGame),
     row<ToiletView>(Game, kToiletGame),
     row<AquariumCleanView>(Game, kFishTankGame),
+    row<GardenView>(Game, kGardenGame),
     row<CupCakePhase>(Game, kCupcakeGame),
     row<WashingMachineView>(Game, kWashingGame),
     row<IroningView>(Game, kIroningGame),
     row<FoodView>(Game, kGrillGame),
     row<PlumpingView>(Game, kPipesGame),
     row<PuzzleView>(Game, kBlocksGame),
+    row<RefrigeratorView>(Game, kFridgeGame),
 
     // No path through the game opens these.
     row<WashingView>(),

@@ -6,6 +6,8 @@
 #include "drive/players/cupcake_player.h"
 #include "drive/players/fish_tank_player.h"
 #include "drive/players/floor_player.h"
+#include "drive/players/fridge_player.h"
+#include "drive/players/garden_player.h"
 #include "drive/players/grill_player.h"
 #include "drive/players/ironing_player.h"
 #include "drive/players/old_laundry_player.h"
@@ -32,6 +34,8 @@ const std::map<std::string, void (*)(Driver&)> kPlayers{
     {"WashingMachineView", washing_machine_player::play},
     {"WashingView", old_laundry_player::play},
     // clang-format on
+    {"GardenView", garden_player::play},
+    {"RefrigeratorView", fridge_player::play},
 };
 
 }  // namespace
