@@ -27,15 +27,15 @@ const std::map<std::string, void (*)(Driver&)> kPlayers{
     {"CleanView", floor_player::play},
     {"CupCakePhase", cupcake_player::play},
     {"FoodView", grill_player::play},
+    {"GardenView", garden_player::play},
     {"IroningView", ironing_player::play},
     {"PlumpingView", pipes_player::play},
     {"PuzzleView", blocks_player::play},
+    {"RefrigeratorView", fridge_player::play},
     {"ToiletView", toilet_player::play},
     {"WashingMachineView", washing_machine_player::play},
     {"WashingView", old_laundry_player::play},
     // clang-format on
-    {"GardenView", garden_player::play},
-    {"RefrigeratorView", fridge_player::play},
 };
 
 }  // namespace

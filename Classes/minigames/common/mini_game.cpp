@@ -47,4 +47,9 @@ bool MiniGame::leaveToRoom(int room) {
     return true;
 }
 
+void MiniGame::say(std::string_view voice) {
+    stopEffect(voiceId);
+    voiceId = playEffect(voice);
+}
+
 }  // namespace pomvale

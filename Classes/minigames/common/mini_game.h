@@ -33,7 +33,11 @@ protected:
     /// as it is. onBackKey() is not called while the start hint or a result shows.
     bool leaveToRoom(int room);
 
+    /// Cuts off the last line that was said this way, and says the next.
+    void say(std::string_view voice);
+
     SettingPanel* settingPanel = nullptr;
+    SoundId voiceId = 0;
 
 private:
     void onKeyReleased(Key key, Event* event) final;

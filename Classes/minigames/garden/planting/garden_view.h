@@ -47,7 +47,6 @@ private:
     void takeTool();
     void endStep(float secondsToNext);
     void restartInputPause(float seconds);
-    void say(std::string_view voice);
     void randAppreciation();
     bool playToolSound(std::string_view effect, float seconds);
     void setIsSFX();
@@ -89,7 +88,7 @@ private:
     bool stepDone = false;           ///< Its tool can be taken no more.
     Tool selectedTool = Tool::None;  ///< Follows the finger.
     const SeedPanel::Packet* carriedPacket = nullptr;
-    SoundId voiceId = 0, sfxId = 0;
+    SoundId sfxId = 0;
 
     std::array<Bed, garden_layout::kBeds.size()> beds{};
     std::array<Sprite*, garden_layout::kLeaves.size()> leaves{};

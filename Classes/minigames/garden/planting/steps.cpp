@@ -54,11 +54,6 @@ void GardenView::restartInputPause(float seconds) {
     pauseInput(seconds);
 }
 
-void GardenView::say(std::string_view voice) {
-    stopEffect(voiceId);
-    voiceId = playEffect(voice);
-}
-
 void GardenView::randAppreciation() { say(randomItem(kPraise)); }
 
 /// Returns false if a tool's sound is playing already. The sound is cut off after `seconds`.

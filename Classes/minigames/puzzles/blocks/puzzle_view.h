@@ -71,7 +71,6 @@ private:
     bool isStarted = false, isCompleted = false;
     bool encourageLock = false;
     Voice voiceKind = Voice::Start;
-    SoundId voiceId = 0;
     int zOrderCounter = 1000;
 
     physics::World world;

@@ -111,11 +111,6 @@ void AquariumCleanView::finishStep(std::string_view voice, float pause) {
     scheduleOnce(&AquariumCleanView::setNewTool, pause);
 }
 
-void AquariumCleanView::say(std::string_view voice) {
-    stopEffect(voiceId);
-    voiceId = playEffect(voice);
-}
-
 /// Asked for again and again while a tool works, it starts every 1.5 seconds.
 void AquariumCleanView::playToolSound(std::string_view effect) {
     if (isSfx) return;

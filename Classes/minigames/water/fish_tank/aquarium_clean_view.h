@@ -33,7 +33,6 @@ private:
     void bringTool(Sprite* tool, const tank_layout::ToolSpot& spot);
     static Action beckonTool() { return beckon(0.3f, 0.9f); }
     void finishStep(std::string_view voice, float pause);
-    void say(std::string_view voice);
     void playToolSound(std::string_view effect);
     void loopToolSound(std::string_view effect);
     bool onBackKey() override { return leaveToRoom(5); }
@@ -113,7 +112,7 @@ private:
     bool secondPageOpen = false;
     bool canOverTank = false;
     int dropCount = 0;  ///< Pellets so far.
-    SoundId voiceId = 0, loopSoundId = 0;
+    SoundId loopSoundId = 0;
     std::vector<Vec2> checkPoints{tank_layout::kCheckPoints.begin(), tank_layout::kCheckPoints.end()};
 
     std::array<Sprite*, tank_layout::kItemSlots.size()> itemSprite{}, itemGhost{};
