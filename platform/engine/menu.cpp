@@ -2,6 +2,12 @@
 
 namespace engine {
 
+void MenuItem::setPictures(std::string_view normal, std::string_view selected) {
+    normal_ = graphics().texture(normal);
+    selected_ = graphics().texture(selected);
+    setSelected(false);
+}
+
 Menu::Menu() {
     listener_ = listen(TouchListener{
         .began =

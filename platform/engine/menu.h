@@ -15,6 +15,8 @@ public:
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
     void setSelected(bool selected) { setTexture(selected ? selected_ : normal_); }
+    /// Shows the normal one at once.
+    void setPictures(std::string_view normal, std::string_view selected);
     void activate() {
         if (callback_) callback_(this);
     }
