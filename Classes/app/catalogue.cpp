@@ -9,6 +9,7 @@
 #include "minigames/cleaning/floor/clean_view.h"
 #include "minigames/cleaning/pipes/plumping_view.h"
 #include "minigames/cleaning/toilet/toilet_view.h"
+#include "minigames/dressup/wardrobe/dressup_view.h"
 #include "minigames/garden/planting/garden_view.h"
 #include "minigames/kitchen/cupcakes/cupcake_phase.h"
 #include "minigames/kitchen/fridge/refrigerator_view.h"
@@ -62,6 +63,7 @@ const std::array kScenes{
     row<FoodView>(Game, kGrillGame),
     row<PlumpingView>(Game, kPipesGame),
     row<PuzzleView>(Game, kBlocksGame),
+    row<Dressup_View>(DressUp, kDressUpGame),
     row<RefrigeratorView>(Game, kFridgeGame),
 
     // No path through the game opens these.

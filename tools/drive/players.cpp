@@ -4,6 +4,7 @@
 
 #include "drive/players/blocks_player.h"
 #include "drive/players/cupcake_player.h"
+#include "drive/players/dressup_player.h"
 #include "drive/players/fish_tank_player.h"
 #include "drive/players/floor_player.h"
 #include "drive/players/fridge_player.h"
@@ -25,6 +26,7 @@ const std::map<std::string, void (*)(Driver&)> kPlayers{
     // clang-format off
     {"AquariumCleanView", fish_tank_player::play},
     {"CleanView", floor_player::play},
+    {"Dressup_View", dressup_player::play},
     {"CupCakePhase", cupcake_player::play},
     {"FoodView", grill_player::play},
     {"GardenView", garden_player::play},
