@@ -168,6 +168,13 @@ std::optional<Image> SdlRenderer::readBack(Surface* target) {
     return image;
 }
 
+void SdlRenderer::finish() {
+    select(nullptr);
+    const SDL_Rect corner{0, 0, 1, 1};
+    Color pixel;
+    SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
 void SdlRenderer::present() {
     select(nullptr);
     SDL_RenderPresent(renderer_.get());

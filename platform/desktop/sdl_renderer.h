@@ -24,6 +24,8 @@ public:
     std::optional<engine::Image> readBack(engine::Surface* target) override;
 
     void present();
+    /// Returns when the window has been drawn.
+    void finish();
 
 private:
     /// Returns the target's size in pixels.

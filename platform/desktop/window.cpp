@@ -104,7 +104,7 @@ struct Window::Parts {
     SdlRenderer renderer;
 };
 
-Window::Window(const WindowSetup& setup) {
+Window::Window(const WindowSetup& setup) : offscreen_(setup.offscreen) {
     if (setup.offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -126,7 +126,10 @@ engine::Size Window::size() const {
     return {float(std::max(width, 1)), float(std::max(height, 1))};
 }
 
-void Window::present() { parts_->renderer.present(); }
+void Window::present() {
+    if (offscreen_) parts_->renderer.finish();  // Nothing else would wait for the frame.
+    parts_->renderer.present();
+}
 
 void Window::run(engine::Engine& engine, const std::function<void(bool)>& setBackground) {
     EventPump events(*this, setBackground);

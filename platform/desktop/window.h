@@ -38,6 +38,7 @@ public:
 private:
     struct Parts;
     std::unique_ptr<Parts> parts_;
+    bool offscreen_;
 };
 
 }  // namespace desktop

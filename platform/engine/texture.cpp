@@ -10,7 +10,6 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kUnusedBudgetBytes = 6 << 20;
 constexpr std::uint32_t kLongestSide = 8192;
 
 std::optional<Size> readPngSize(const std::string& path) {
@@ -70,7 +69,7 @@ std::shared_ptr<Texture> Graphics::texture(std::string_view name) {
     return entry->second.texture;
 }
 
-void Graphics::trimCache() {
+void Graphics::trimCache(std::size_t budgetBytes) {
     std::vector<const Entry*> unused;
     for (const auto& [name, entry] : cache_) {
         if (entry.texture.use_count() == 1) unused.push_back(&entry);
@@ -80,7 +79,7 @@ void Graphics::trimCache() {
     std::size_t bytes = 0;
     for (const Entry* entry : unused) {
         bytes += entry->texture->loadedBytes();
-        if (bytes > kUnusedBudgetBytes) cache_.erase(cache_.find(entry->texture->name()));
+        if (bytes > budgetBytes) cache_.erase(cache_.find(entry->texture->name()));
     }
 }
 

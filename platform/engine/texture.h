@@ -46,7 +46,7 @@ public:
     /// Never null: a missing or damaged picture is reported, and has no size.
     std::shared_ptr<Texture> texture(std::string_view name);
     /// Drops pictures that no node uses, the longest unasked first, until the rest are within the budget.
-    void trimCache();
+    void trimCache(std::size_t budgetBytes = 6 << 20);
 
 private:
     struct Entry {

@@ -61,6 +61,7 @@ Driver::Driver(const DriverSetup& setup) : parts_(std::make_unique<Parts>(setup)
 Driver::~Driver() = default;
 
 void Driver::step() {
+    if (beforeStep) beforeStep();
     parts_->engine.step();
     if (afterStep) afterStep();
 }

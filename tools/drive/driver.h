@@ -43,8 +43,8 @@ public:
     void waitForSound(std::string_view file, float limit = 30);
     /// Game seconds since the launch.
     float now() const;
-    /// Called after every step.
-    std::function<void()> afterStep;
+    /// Called around every step.
+    std::function<void()> beforeStep, afterStep;
 
     // The finger and the back key. Each of the first four takes one frame.
 

@@ -49,6 +49,8 @@ void play(Driver& driver) {
     player->second(driver);
 }
 
+bool hasPlayer(const std::string& sceneName) { return kPlayers.contains(sceneName); }
+
 void closeHint(Driver& driver) {
     // Play may have begun already. One game shows its hint only after two seconds.
     if (driver.findAll(kOkButton).empty()) driver.wait(2);

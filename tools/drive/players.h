@@ -8,6 +8,7 @@ namespace pomvale {
 
 /// Has the running mini-game's player close the hint and play until the result shows, or to the end of play.
 void play(Driver& driver);
+bool hasPlayer(const std::string& sceneName);
 
 /// Waits for the start hint and presses OK.
 void closeHint(Driver& driver);

@@ -1,0 +1,192 @@
+// Measures the release build on software OpenGL. docs/performance.md explains the figures.
+// With class names as arguments, it measures only those scenes.
+
+#include <sched.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "app/catalogue.h"
+#include "core/application.h"
+#include "core/helpers.h"
+#include "core/skeleton_cache.h"
+#include "desktop/folders.h"
+#include "desktop/window.h"
+#include "drive/players.h"
+#include "drive/players/day_player.h"
+#include "drive/scratch_folder.h"
+#include "drive/shortcuts.h"
+#include "measures.h"
+
+namespace pomvale::bench {
+namespace {
+
+using Figures = std::vector<double>;
+
+constexpr int kStarts = 7;
+constexpr int kDrawEvery = 3;  // Frames. The others are only stepped, which keeps the run short.
+
+/// The floor: the same window, renderer and engine, showing one full-window picture.
+class Floor {
+public:
+    Floor() {
+        Scene* scene = create<Scene>();
+        createSprite(scene, "splash_quorvix_landscape.png", kWindowCentre);
+        director().replaceScene(scene);
+        engine.step();
+    }
+
+    void drawFrame() {
+        engine.draw();
+        window.present();
+    }
+
+private:
+    ScratchFolder data;
+    desktop::Window window{{.offscreen = true}};
+    Mixer silence;
+    Engine engine{{desktop::findAssetFolder({}, kProgramName), data.path()}, &window.renderer(), silence};
+};
+
+template <class Program, class... Setup>
+double startToFirstFrame(Setup... setup) {
+    Figures starts;
+    for (int i = 0; i < kStarts; ++i) {
+        starts.push_back(inOwnProcess([&] {
+            const Stopwatch watch;
+            Program program(setup...);
+            program.drawFrame();
+            return Figures{watch.milliseconds()};
+        })[0]);
+    }
+    return percentile(starts, 50);
+}
+
+/// The median frame and the peak memory.
+Figures measureFloor() {
+    Floor floor;
+    Figures frames(600);
+    for (double& frame : frames) frame = millisecondsOf([&] { floor.drawFrame(); });
+    return {percentile(frames, 50), peakMemory()};
+}
+
+/// Builds the scene with nothing cached, and draws its first frame.
+double buildCold(Driver& driver, const SceneRow& scene) {
+    director().replaceScene(createScene<Layer>());
+    driver.step();
+    graphics().trimCache(0);
+    resetSkeletonCache();
+    return millisecondsOf([&] {
+        director().replaceScene(scene.factory());
+        driver.step();
+        driver.drawFrame();
+    });
+}
+
+void playScene(Driver& driver, const SceneRow& scene) {
+    if (hasPlayer(driver.sceneName())) {
+        play(driver);
+        return driver.wait(3);
+    }
+    driver.wait(5);
+    if (scene.role == SceneRow::Role::Room) day_player::strollAbout(driver);
+}
+
+/// The median frame, the 99th percentile of the logic, and the cold build.
+Figures measureScene(Driver& driver, const SceneRow& scene) {
+    const double build = buildCold(driver, scene);
+    jumpToScene(driver, className(scene.layer));
+
+    Figures frames, logic;
+    Stopwatch watch;
+    driver.beforeStep = [&] { watch = {}; };
+    driver.afterStep = [&] {
+        logic.push_back(watch.milliseconds());
+        if (logic.size() % kDrawEvery == 0) frames.push_back(millisecondsOf([&] { driver.drawFrame(); }));
+    };
+    playScene(driver, scene);
+    driver.beforeStep = driver.afterStep = nullptr;
+    return {percentile(frames, 50), percentile(logic, 99), build};
+}
+
+/// Prints a row for each scene. Returns the worst of each column, and the peak memory.
+Figures measureScenes(const std::vector<std::string>& only, double floorFrame) {
+    Driver driver({.draws = true});
+    driver.drawFrame();
+    Figures worst(3);
+    for (const SceneRow& scene : allScenes()) {
+        const std::string name = className(scene.layer);
+        if (!only.empty() && std::ranges::count(only, name) == 0) continue;
+        const Figures row = measureScene(driver, scene);
+        fmt::print("| {:20} | {:8.2f} | {:7.1f} | {:8.3f} | {:8.1f} |\n", name, row[0], row[0] / floorFrame, row[1], row[2]);
+        std::ranges::transform(worst, row, worst.begin(), std::ranges::max);
+    }
+    worst.push_back(peakMemory());
+    return worst;
+}
+
+/// The resident memory after two days of play, and after twenty.
+Figures measureDays() {
+    Driver driver({.draws = true});
+    driver.afterStep = [&, frame = 0]() mutable {
+        if (++frame % 30 == 0) driver.drawFrame();
+    };
+    day_player::begin(driver);
+    Figures memory;
+    for (int day = 1; day <= 20; ++day) {
+        day_player::playDay(driver);
+        day_player::sleep(driver);
+        if (day == 2 || day == 20) memory.push_back(residentMemory());
+    }
+    return memory;
+}
+
+Figures measureBaking() {
+    cpu_set_t cores;
+    sched_getaffinity(0, sizeof cores, &cores);
+    for (int core = CPU_SETSIZE - 1; CPU_COUNT(&cores) > 8; --core) CPU_CLR(core, &cores);
+    sched_setaffinity(0, sizeof cores, &cores);
+
+    const ScratchFolder folder;
+    setenv("OUTPUT", (folder.path() / "assets").c_str(), 1);
+    const Stopwatch watch;
+    if (std::system(POMVALE_BAKE_COMMAND " --output \"$OUTPUT\"") != 0) throw std::runtime_error("baking failed");
+    return {watch.milliseconds() / 1000};
+}
+
+void printTotal(std::string_view figure, double measured, double limit, std::string_view unit, std::string_view beside = "") {
+    fmt::print("| {:44} | {:7.2f} {:3} | {:7.2f} {:3} | {:7} | {}\n", figure, measured, unit, limit, unit,
+               measured <= limit ? "reached" : "MISSED", beside);
+}
+
+void run(const std::vector<std::string>& only) {
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    const Figures floor = inOwnProcess(measureFloor);
+    fmt::print("| scene                | frame ms | x floor | logic ms | build ms |\n|---|---|---|---|---|\n");
+    fmt::print("| {:20} | {:8.2f} | {:7.1f} | {:8} | {:8} |\n", "the floor", floor[0], 1.0, "", "");
+    const Figures worst = inOwnProcess([&] { return measureScenes(only, floor[0]); });
+    if (!only.empty()) return;
+
+    fmt::print("\n| figure | measured | limit | verdict | beside it\n|---|---|---|---|---\n");
+    printTotal("drawn frame, median, worst scene", worst[0], 3 * floor[0], "ms", fmt::format("floor {:.2f} ms", floor[0]));
+    printTotal("game logic, 99th percentile, worst scene", worst[1], 0.25, "ms");
+    printTotal("building a scene cold, worst scene", worst[2], 100, "ms");
+    const double floorStart = startToFirstFrame<Floor>();
+    printTotal("start to first frame", startToFirstFrame<Driver>(DriverSetup{.draws = true}), 1.5 * floorStart, "ms", fmt::format("floor {:.0f} ms", floorStart));
+    printTotal("peak memory over all scenes", worst[3], floor[1] + 64, "MiB", fmt::format("floor {:.0f} MiB", floor[1]));
+    const Figures days = inOwnProcess(measureDays);
+    printTotal("memory after 20 game days", days[1], days[0] + 5, "MiB", fmt::format("after 2 days {:.1f} MiB", days[0]));
+    printTotal("baking all assets from nothing, 8 cores", inOwnProcess(measureBaking)[0], 60, "s");
+}
+
+}  // namespace
+}  // namespace pomvale::bench
+
+int main(int argc, char** argv) {
+    try {
+        pomvale::bench::run({argv + 1, argv + argc});
+    } catch (const std::runtime_error& error) {
+        engine::logError("{}", error.what());
+        return 1;
+    }
+}
