@@ -14,6 +14,8 @@
 #include "desktop/window.h"
 #include "drive/players.h"
 #include "drive/players/day_player.h"
+#include "drive/players/home_player.h"
+#include "drive/players/house_player.h"
 #include "drive/scratch_folder.h"
 #include "drive/shortcuts.h"
 #include "measures.h"
@@ -89,11 +91,18 @@ void playScene(Driver& driver, const SceneRow& scene) {
         return driver.wait(3);
     }
     driver.wait(5);
-    if (scene.role == SceneRow::Role::Room) day_player::strollAbout(driver);
+    if (scene.role != SceneRow::Role::Room) return;
+    driver.down(Driver::centreOf(house_player::heroine(driver)));
+    for (const float edge : {950.0f, 70.0f}) {
+        driver.slide({edge, 250}, 2);
+        driver.slide({edge, 200}, 4);
+    }
+    driver.up();
 }
 
 /// The median frame, the 99th percentile of the logic, and the cold build.
 Figures measureScene(Driver& driver, const SceneRow& scene) {
+    jumpToScene(driver, className(scene.layer));  // Leaves the globals as the scene expects them.
     const double build = buildCold(driver, scene);
     jumpToScene(driver, className(scene.layer));
 
@@ -118,7 +127,8 @@ Figures measureScenes(const std::vector<std::string>& only, double floorFrame) {
         const std::string name = className(scene.layer);
         if (!only.empty() && std::ranges::count(only, name) == 0) continue;
         const Figures row = measureScene(driver, scene);
-        fmt::print("| {:20} | {:8.2f} | {:7.1f} | {:8.3f} | {:8.1f} |\n", name, row[0], row[0] / floorFrame, row[1], row[2]);
+        fmt::print("| {:20} | {:8.2f} | {:7.1f} | {:8.3f} | {:8.1f} |\n", name, row[0], row[0] / floorFrame, row[1],
+                   row[2]);
         std::ranges::transform(worst, row, worst.begin(), std::ranges::max);
     }
     worst.push_back(peakMemory());
@@ -131,11 +141,11 @@ Figures measureDays() {
     driver.afterStep = [&, frame = 0]() mutable {
         if (++frame % 30 == 0) driver.drawFrame();
     };
-    day_player::begin(driver);
+    home_player::enterHouse(driver);
     Figures memory;
     for (int day = 1; day <= 20; ++day) {
         day_player::playDay(driver);
-        day_player::sleep(driver);
+        home_player::startNewDay(driver);
         if (day == 2 || day == 20) memory.push_back(residentMemory());
     }
     return memory;
@@ -154,7 +164,8 @@ Figures measureBaking() {
     return {watch.milliseconds() / 1000};
 }
 
-void printTotal(std::string_view figure, double measured, double limit, std::string_view unit, std::string_view beside = "") {
+void printTotal(std::string_view figure, double measured, double limit, std::string_view unit,
+                std::string_view beside = "") {
     fmt::print("| {:44} | {:7.2f} {:3} | {:7.2f} {:3} | {:7} | {}\n", figure, measured, unit, limit, unit,
                measured <= limit ? "reached" : "MISSED", beside);
 }
@@ -168,14 +179,18 @@ void run(const std::vector<std::string>& only) {
     if (!only.empty()) return;
 
     fmt::print("\n| figure | measured | limit | verdict | beside it\n|---|---|---|---|---\n");
-    printTotal("drawn frame, median, worst scene", worst[0], 3 * floor[0], "ms", fmt::format("floor {:.2f} ms", floor[0]));
+    printTotal("drawn frame, median, worst scene", worst[0], 3 * floor[0], "ms",
+               fmt::format("floor {:.2f} ms", floor[0]));
     printTotal("game logic, 99th percentile, worst scene", worst[1], 0.25, "ms");
     printTotal("building a scene cold, worst scene", worst[2], 100, "ms");
     const double floorStart = startToFirstFrame<Floor>();
-    printTotal("start to first frame", startToFirstFrame<Driver>(DriverSetup{.draws = true}), 1.5 * floorStart, "ms", fmt::format("floor {:.0f} ms", floorStart));
-    printTotal("peak memory over all scenes", worst[3], floor[1] + 64, "MiB", fmt::format("floor {:.0f} MiB", floor[1]));
+    printTotal("start to first frame", startToFirstFrame<Driver>(DriverSetup{.draws = true}), 1.5 * floorStart, "ms",
+               fmt::format("floor {:.0f} ms", floorStart));
+    printTotal("peak memory over all scenes", worst[3], floor[1] + 64, "MiB",
+               fmt::format("floor {:.0f} MiB", floor[1]));
     const Figures days = inOwnProcess(measureDays);
-    printTotal("memory after 20 game days", days[1], days[0] + 5, "MiB", fmt::format("after 2 days {:.1f} MiB", days[0]));
+    printTotal("memory after 20 game days", days[1], days[0] + 5, "MiB",
+               fmt::format("after 2 days {:.1f} MiB", days[0]));
     printTotal("baking all assets from nothing, 8 cores", inOwnProcess(measureBaking)[0], 60, "s");
 }
 

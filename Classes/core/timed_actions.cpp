@@ -1,9 +1,26 @@
 #include "core/timed_actions.h"
 
 namespace pomvale {
+namespace {
+
+/// Loops an effect until it is removed, or leaves the stage with its parent.
+class SoundLoop : public Node {
+public:
+    explicit SoundLoop(std::string_view file) : id(loopEffect(file)) {}
+
+private:
+    void onExit() override { stopEffect(id); }
+
+    SoundId id;
+};
+
+}  // namespace
 
 Action CCSoundAction(std::string file, float seconds, bool loop) {
-    return lasting(seconds, [=](Node&) { return [id = audio().playEffect(file, loop)] { stopEffect(id); }; });
+    return lasting(seconds, [=](Node& node) -> std::function<void()> {
+        if (!loop) return [id = playEffect(file)] { stopEffect(id); };
+        return [looping = retain(node.addChild(create<SoundLoop>(file)))] { looping->removeFromParent(); };
+    });
 }
 
 Action CCImageChange(std::string picture, float seconds) {

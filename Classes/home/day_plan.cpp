@@ -79,4 +79,11 @@ void drawDayPlan(int lastChore) {
     drawRequests();
 }
 
+bool isRequestOffered(int slot) {
+    return globals.ViwCanOpen[slot] && std::ranges::any_of(kRequests, [=](const Requests& requests) {
+               return globals.RoomHaveCharacter[requests.room] &&
+                      requests.firstSlot + globals.Random_Levels[requests.room] - 1 == slot;
+           });
+}
+
 }  // namespace pomvale

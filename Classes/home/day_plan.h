@@ -10,4 +10,7 @@ constexpr int kAllChores = 7;
 /// Chore 7 and requests that are still open carry over from the day before.
 void drawDayPlan(int lastChore);
 
+/// Whether a visitor asks for the request in that slot today. One that has been carried over may have nobody to ask.
+bool isRequestOffered(int slot);
+
 }  // namespace pomvale

@@ -107,6 +107,17 @@ TEST(TimedActions, ASoundIsCutAtTheEndAndASwapComesWhenItsWaitIsOver) {
     EXPECT_EQ(sprite->name(), "done.png");
 }
 
+TEST(TimedActions, ALoopOutlivesItsActionButNotItsScene) {
+    Game game;
+    Node* node = director().scene()->addChild(create<Node>());
+    node->run(CCSoundAction("tap.mp3", 1, true));
+    node->stopActions();
+    game.wait(2);
+    EXPECT_THAT(game.loops(), ElementsAre("tap.mp3"));
+    jumpToScene(game, "LoadingScreen");
+    EXPECT_THAT(game.loops(), IsEmpty());
+}
+
 TEST(Bursts, ASecondRequestChangesTheKindButNotTheTime) {
     Game game;
     ParticleSetup* bursts = director().scene()->addChild(create<ParticleSetup>());

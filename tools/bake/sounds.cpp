@@ -36,7 +36,9 @@ std::vector<Row> readTable(const fs::path& table) {
     for (const std::string& line : split(readFile(table), '\n')) {
         if (line.starts_with('#')) continue;
         if (line.starts_with('+') && !rows.empty()) {
-            rows.back().content += ' ' + line;
+            const std::vector<std::string> cells = split(line, '|');
+            rows.back().content += ' ' + cells[0];
+            if (cells.size() > 1) rows.back().limit = cells[1];
             continue;
         }
         std::vector<std::string> cells = split(line, '|');

@@ -9,17 +9,24 @@ void Monkey::romp(float seconds) {
 }
 
 void Monkey::act() {
-    const int kind = int(chance_() % 100) - backKeyShare;
-    if (kind < 0) return driver_.back();
+    const int kind = int(chance_() % 100);
+    if (kind < 3 && !staysPut_) return driver_.back();
     if (kind < 10) return driver_.wait(upTo(1.5f));
-    if (kind < 55) return driver_.tap(somewhere());
+    if (kind < 55) return driver_.tap(somewhereToPress());
 
-    driver_.down(somewhere());
+    driver_.down(somewhereToPress());
     for (int legs = 1 + int(chance_() % 4); legs > 0; --legs) {
         const Vec2 to = somewhere();
         driver_.slide(to, upTo(0.6f));
     }
     driver_.up();
+}
+
+Vec2 Monkey::somewhereToPress() {
+    constexpr Rect kBackCorner{0, 620, 160, 148};
+    Vec2 point = somewhere();
+    while (staysPut_ && kBackCorner.contains(point)) point = somewhere();
+    return point;
 }
 
 /// Mostly on something that shows, as a child would.

@@ -15,15 +15,17 @@ public:
     /// One tap, drag, key press or pause.
     void act();
 
-    /// Of a hundred acts, how many are the back key.
-    int backKeyShare = 3;
+    /// Keeps it off the back key and the back button, so that it gets deep into a game.
+    void stayPut() { staysPut_ = true; }
 
 private:
     float upTo(float limit) { return float(chance_() % 10000) / 10000 * limit; }
     Vec2 somewhere();
+    Vec2 somewhereToPress();
 
     Driver& driver_;
     std::mt19937 chance_;
+    bool staysPut_ = false;
 };
 
 }  // namespace pomvale

@@ -61,6 +61,10 @@ void jumpToGame(Driver& driver, int gameId) {
 }
 
 void jumpToScene(Driver& driver, std::string_view name) {
+    // The older laundry scene has no id of its own, and shows the hint of whichever game is current.
+    const bool isInGame =
+        globals.whichLevel != kHomeScreen && globals.whichLevel != kInRoom && globals.whichLevel != kDressUpGame;
+    if (name == "WashingView" && !isInGame) globals.whichLevel = kWashingGame;
     jump(driver,
          findRow(fmt::format("scene {}", name), [=](const SceneRow& row) { return className(row.layer) == name; }));
 }
