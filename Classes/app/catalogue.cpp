@@ -18,6 +18,8 @@
 #include "minigames/laundry/old_laundry/washing_view.h"
 #include "minigames/laundry/washing_machine/washing_machine_view.h"
 #include "minigames/puzzles/blocks/puzzle_view.h"
+#include "minigames/puzzles/cards/playing_card_view.h"
+#include "minigames/puzzles/search/finding_stuff_view.h"
 #include "minigames/water/fish_tank/aquarium_clean_view.h"
 #include "overlays/loading_screen.h"
 #include "rooms/room1/bedroom.h"
@@ -61,7 +63,9 @@ const std::array kScenes{
     row<WashingMachineView>(Game, kWashingGame),
     row<IroningView>(Game, kIroningGame),
     row<FoodView>(Game, kGrillGame),
+    row<FindingStuffView>(Game, kSearchGame),
     row<PlumpingView>(Game, kPipesGame),
+    row<PlayingCardView>(Game, kCardGame),
     row<PuzzleView>(Game, kBlocksGame),
     row<Dressup_View>(DressUp, kDressUpGame),
     row<RefrigeratorView>(Game, kFridgeGame),

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "drive/players/blocks_player.h"
+#include "drive/players/cards_player.h"
 #include "drive/players/cupcake_player.h"
 #include "drive/players/dressup_player.h"
 #include "drive/players/fish_tank_player.h"
@@ -13,6 +14,7 @@
 #include "drive/players/ironing_player.h"
 #include "drive/players/old_laundry_player.h"
 #include "drive/players/pipes_player.h"
+#include "drive/players/search_player.h"
 #include "drive/players/toilet_player.h"
 #include "drive/players/washing_machine_player.h"
 
@@ -28,9 +30,11 @@ const std::map<std::string, void (*)(Driver&)> kPlayers{
     {"CleanView", floor_player::play},
     {"Dressup_View", dressup_player::play},
     {"CupCakePhase", cupcake_player::play},
+    {"FindingStuffView", search_player::play},
     {"FoodView", grill_player::play},
     {"GardenView", garden_player::play},
     {"IroningView", ironing_player::play},
+    {"PlayingCardView", cards_player::play},
     {"PlumpingView", pipes_player::play},
     {"PuzzleView", blocks_player::play},
     {"RefrigeratorView", fridge_player::play},

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "minigames/common/mini_game.h"
+#include "minigames/puzzles/search/search_rules.h"
+#include "minigames/puzzles/search/stopwatch.h"
+
+namespace pomvale {
+
+/// The search: find the panel's six things on a wide table before the stopwatch runs out. It has no back key.
+class FindingStuffView : public MiniGame {
+public:
+    FindingStuffView();
+
+private:
+    static constexpr int kPopupZ = 2000;
+    static constexpr float kFarthestScroll = -325;
+    static constexpr float kSlotScale = 0.75f;
+
+    /// What a slot of the panel shows. The wanted picture turns transparent when the found one has arrived.
+    struct Slot {
+        Sprite* wanted;
+        Sprite* found;
+        ParticleSystem* sparkle;
+        Sprite* tick;
+    };
+
+    // finding_stuff_view.cpp: the scene, and the course of the game.
+    void buildTable();
+    void buildPanel();
+    void startPlay() override { checkViewStart(); }
+    void checkViewStart();
+    void startingvocal();
+    void Timer();
+    void randomEffects();
+    void LevelComplete();
+    void Congo();
+    void stopPrompting();
+
+    // searching.cpp
+    bool takesTouches() const;
+    bool onTouchesBegan(Touch* touch, Event*) override;
+    void onTouchesMoved(Touch* touch, Event*) override;
+    void onTouchesEnded(Touch* touch, Event*) override;
+    void tapTable(Vec2 point);
+    void takeTarget(int index);
+    void refuse(int index);
+    void switchLamp();
+    void White_ParticleStopped();
+
+    // search_button.cpp
+    void buildSearchButton();
+    void buildMarker();
+    void pressSearchButton();
+    void pointAt(Vec2 target);
+
+    // voices.cpp
+    void restartIdleVoice();
+    void Idel_Sound();
+    void Appriciation();
+    void Wrong_Appriciation();
+
+    search_rules::Targets targetNumbers{};
+    std::array<Slot, search_rules::kTargetCount> slots{};
+    std::array<Sprite*, search_rules::kObjectCount> sceneObjects{};  ///< One that is hidden has been found.
+    std::array<Rect, search_rules::kObjectCount> tapAreas{};
+    int findCount = 0;
+    bool isLampLit = true, isSearchReady = true;
+    SoundId voiceId = 0;
+    Vec2 touchStart, lastTouch;
+    int grabOffsetX = 0;
+
+    ParticleSetup* particles;
+    Layer* playLayer;  ///< Carries the table. While it runs an action, touches are ignored.
+    Sprite* lampSprite;
+    Sprite* targetMarker;
+    Sprite* panelSprite;
+    Sprite* searchButton;
+    ProgressBar* searchRing;
+    Sprite* crossSprite;
+    SearchStopwatch* stopwatch;
+};
+
+}  // namespace pomvale

@@ -1,0 +1,31 @@
+#include "minigames/common/contest_voices.h"
+#include "minigames/common/motions.h"
+#include "minigames/puzzles/search/finding_stuff_view.h"
+
+namespace pomvale {
+namespace {
+
+constexpr std::array kRefusals{
+    "No.mp3",     "Ohh o not that one.mp3", "Ohhhh o incorrect.mp3", "Ohhhh o,better luck next time.mp3",
+    "Oppsss.mp3", "Try again.mp3",          "That's Wrong.mp3"};
+
+}  // namespace
+
+void FindingStuffView::restartIdleVoice() {
+    unschedule(&FindingStuffView::Idel_Sound);
+    schedule(&FindingStuffView::Idel_Sound, 12);
+}
+
+void FindingStuffView::Idel_Sound() { voiceId = playEffect(kUrgeToWin); }
+
+void FindingStuffView::Appriciation() {
+    stopEffect(voiceId);
+    voiceId = playOneOf(kContestPraise);
+}
+
+void FindingStuffView::Wrong_Appriciation() {
+    stopEffect(voiceId);
+    voiceId = playOneOf(kRefusals);
+}
+
+}  // namespace pomvale
