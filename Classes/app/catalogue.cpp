@@ -19,7 +19,9 @@
 #include "minigames/laundry/washing_machine/washing_machine_view.h"
 #include "minigames/puzzles/blocks/puzzle_view.h"
 #include "minigames/puzzles/cards/playing_card_view.h"
+#include "minigames/puzzles/music_box/music_box.h"
 #include "minigames/puzzles/search/finding_stuff_view.h"
+#include "minigames/puzzles/toys/toy_view.h"
 #include "minigames/water/fish_tank/aquarium_clean_view.h"
 #include "overlays/loading_screen.h"
 #include "rooms/room1/bedroom.h"
@@ -63,7 +65,9 @@ const std::array kScenes{
     row<WashingMachineView>(Game, kWashingGame),
     row<IroningView>(Game, kIroningGame),
     row<FoodView>(Game, kGrillGame),
+    row<Toyview>(Game, kToysGame),
     row<FindingStuffView>(Game, kSearchGame),
+    row<MusicBox>(Game, kMusicBoxGame),
     row<PlumpingView>(Game, kPipesGame),
     row<PlayingCardView>(Game, kCardGame),
     row<PuzzleView>(Game, kBlocksGame),

@@ -12,10 +12,12 @@
 #include "drive/players/garden_player.h"
 #include "drive/players/grill_player.h"
 #include "drive/players/ironing_player.h"
+#include "drive/players/music_box_player.h"
 #include "drive/players/old_laundry_player.h"
 #include "drive/players/pipes_player.h"
 #include "drive/players/search_player.h"
 #include "drive/players/toilet_player.h"
+#include "drive/players/toys_player.h"
 #include "drive/players/washing_machine_player.h"
 
 namespace pomvale {
@@ -35,10 +37,12 @@ const std::map<std::string, void (*)(Driver&)> kPlayers{
     {"GardenView", garden_player::play},
     {"IroningView", ironing_player::play},
     {"PlayingCardView", cards_player::play},
+    {"MusicBox", music_box_player::play},
     {"PlumpingView", pipes_player::play},
     {"PuzzleView", blocks_player::play},
     {"RefrigeratorView", fridge_player::play},
     {"ToiletView", toilet_player::play},
+    {"Toyview", toys_player::play},
     {"WashingMachineView", washing_machine_player::play},
     {"WashingView", old_laundry_player::play},
     // clang-format on
