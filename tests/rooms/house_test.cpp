@@ -73,7 +73,7 @@ void trashChore(Game& game) {
 void dressUpBubble(Game& game) {
     openDressUp(game);
     EXPECT_TRUE(globals.Globle_CharX != 0) << "the tap has missed";
-    if (catalogue.dressUp) game.waitForScene("Dressup_View", 2);
+    game.waitForScene("Dressup_View", 2);
 }
 
 void newDayBubble(Game& game) {

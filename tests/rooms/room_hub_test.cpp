@@ -127,6 +127,18 @@ TEST(RoomHub, EachVisitorGreetsOnceAndOnlyWhileItsRequestIsOpen) {
     }
 }
 
+TEST(RoomHub, SheIsTakenByHerFaceBeforeALampOrUnderABubble) {
+    for (const auto& [room, spot] : {std::pair{1, Vec2{913, 430}}, {1, {965, 420}}, {4, {1595, 380}}}) {
+        SCOPED_TRACE(spot.x);
+        Game game;
+        jumpToRoom(game, room);
+        walkTo(game, spot);
+        const Vec2 face = figure(game).toWindow({0, 500});
+        game.drag(face, face + Vec2{-200, -150}, 1.5f);
+        EXPECT_LT(heroine(game).x(), spot.x - 30);
+    }
+}
+
 TEST(RoomHub, NothingInterruptsTheRunToADoor) {
     for (const auto& [room, next] : {std::pair{1, 2}, {2, 4}, {3, 2}, {4, 2}, {5, 7}, {6, 5}, {7, 5}}) {
         SCOPED_TRACE(room);

@@ -41,6 +41,14 @@ TEST(Bedroom, TheNewDayBubbleAnswersInFrontOfTheLamp) {
     EXPECT_TRUE(game.shows("NewDayPopup.png"));
 }
 
+TEST(Bedroom, TheDressUpBubbleAnswersOutToItsEdge) {
+    Game game;
+    jumpToRoom(game, 1);
+    waitForRoom(game);
+    game.tap(game.find("ViewPopup18.png").toWindow({320, 170}));
+    game.waitForScene("Dressup_View", 2);
+}
+
 TEST(LivingRoom, TheFerrisWheelRidesOnceAndNotWhileItIsBroken) {
     for (const bool broken : {false, true}) {
         Game game;
@@ -121,6 +129,17 @@ TEST(Kitchen, OfTwoDoorsTheFirstIsTakenAndNoneOnArrival) {
     game.tap({300, 600});
     game.wait(3);
     EXPECT_EQ(game.sceneName(), "MainView5");
+}
+
+TEST(Garden, TheBarbecuesButtonGivesWayToTheGrillBubble) {
+    Game game;
+    planRequest(9);
+    jumpToRoom(game, 6);
+    walkTo(game, {1730, 470});
+    EXPECT_TRUE(game.shows("img_PinkBtn.png"));
+    walkTo(game, {1660, 470});
+    game.tap(game.find("ViewPopup11.png"));
+    EXPECT_EQ(game.sceneName(), "LoadingScreen");
 }
 
 }  // namespace

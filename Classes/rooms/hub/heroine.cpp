@@ -17,6 +17,8 @@ constexpr int kStrideTag = 1;
 constexpr float kStrideSeconds = 0.5f;
 /// A finger this close to her middle does not turn her round.
 constexpr float kTurnMargin = 10;
+/// From her feet to her fringe, in her figure's space.
+constexpr Rect kBody{-170, 0, 340, 540};
 
 }  // namespace
 
@@ -30,6 +32,10 @@ Heroine::Heroine(float scale) : Sprite("Dummy_Char.png") {
     MaintainDressup(*char_main);
     char_hint = char_main->addChild(create<HintAnimation>(), 1000);
     char_shadow = addShadow(char_main, 1.4f);
+}
+
+bool Heroine::isDrawnAt(Vec2 point) const {
+    return box().contains(point) && kBody.contains(char_main->fromWindow(parent()->toWindow(point)));
 }
 
 void Heroine::stand() {

@@ -14,6 +14,8 @@ public:
     explicit Heroine(float scale);
 
     SkeletonAnimation* figure() const { return char_main; }
+    /// The point, in the room's space, is on her face or body. Her handle is larger than that.
+    bool isDrawnAt(Vec2 point) const;
 
     /// She stands, fidgets now and then, and invites the finger.
     void stand();

@@ -36,9 +36,10 @@ void ChoreHint::watch(const Node& heroine) {
     else if (globals.DirectViewOpen[chore.number] && isParked(shortcut())) Show_ViewBtn(chore.button, chore.number);
 }
 
-void OfferHint::watch(const Node& heroine) {
+void OfferHint::watch(const Node& heroine, const Node* bubble) {
     const auto canBuy = [this](int item) { return isAffordable(room, item); };
-    if (!isNear(heroine) || std::ranges::none_of(offer.items, canBuy)) Hide_PinkBtn();
+    const bool isInTheWay = bubble && Rect::around(offer.button, pink()->size()).contains(bubble->position());
+    if (isInTheWay || !isNear(heroine) || std::ranges::none_of(offer.items, canBuy)) Hide_PinkBtn();
     else if (isParked(pink())) Show_PinkBtn(offer.button, room);
 }
 

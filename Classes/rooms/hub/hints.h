@@ -40,7 +40,8 @@ public:
     /// `object` is the offer's, or null.
     OfferHint(const Offer& offer, int room, const Node* object) : offer(offer), room(room), object(object) {}
 
-    void watch(const Node& heroine);
+    /// The button gives way to the visitor's `bubble`, if there is one, rather than cover its middle.
+    void watch(const Node& heroine, const Node* bubble);
 
 private:
     bool isNear(const Node& heroine) const;

@@ -46,8 +46,8 @@ void RoomHub::Create_PlayArea() {
 }
 
 void RoomHub::update(float) {
-    for (OfferHint* hint : hint_pink) hint->watch(*char_dummy);
     if (visitor_char) visitor_char->watch(*char_dummy);
+    for (OfferHint* hint : hint_pink) hint->watch(*char_dummy, visitor_char ? visitor_char->shownBubble() : nullptr);
     for (ChoreHint* hint : hint_view) hint->watch(*char_dummy);
     for (DoorHint* hint : hint_door) hint->watch(*char_dummy);
     if (!char_dummy->isLed()) return;

@@ -40,7 +40,7 @@ protected:
     bool tapChore();
     /// Only makes the sound.
     bool tapObject(int number);
-    /// Flips the object's switch, and shows the picture for its new state.
+    /// Flips the object's switch, and shows the picture for its new state. It can't be reached through the heroine.
     bool tapSwitch(int number, std::string_view usualPicture, std::string_view switchedPicture);
 
     Sprite* object(int number) const { return room_object.at(number); }

@@ -109,7 +109,7 @@ bool RoomHub::tapObject(int number) {
 }
 
 bool RoomHub::tapSwitch(int number, std::string_view usualPicture, std::string_view switchedPicture) {
-    if (!tapObject(number)) return false;
+    if (char_dummy->isDrawnAt(layerPoint) || !tapObject(number)) return false;
     Sprite* sprite = object(number);
     setSwitched(sprite, !isSwitched(sprite));
     sprite->setPicture(isSwitched(sprite) ? switchedPicture : usualPicture);

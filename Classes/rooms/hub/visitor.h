@@ -15,7 +15,9 @@ public:
 
     /// Every frame.
     void watch(const Node& heroine);
-    bool isBubbleAt(Vec2 point) const { return view_popup->opacity() == kOpaque && view_popup->box().contains(point); }
+    /// Null while it is hidden.
+    const Node* shownBubble() const { return view_popup->opacity() == kOpaque ? view_popup : nullptr; }
+    bool isBubbleAt(Vec2 point) const { return shownBubble() && view_popup->box().contains(point); }
     GameId wish() const { return request.game; }
 
 private:

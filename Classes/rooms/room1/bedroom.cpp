@@ -44,7 +44,7 @@ void MainView1::update(float seconds) {
 }
 
 bool MainView1::onTap() {
-    if (tapClouds() || tapLamp() || tapDialog()) return true;
+    if (tapDialog() || tapClouds() || tapLamp()) return true;
     return !isSliding() && (tapPinkButton() || tapNewDayBubble() || tapDressUpBubble() || tapHeroine());
 }
 
@@ -58,8 +58,7 @@ bool MainView1::tapClouds() {
 }
 
 bool MainView1::tapLamp() {
-    const bool isBehindBubble = newDayBubble->isVisible() && newDayBubble->windowBox().contains(toWindow(touchPoint));
-    return !isBehindBubble && tapSwitch(kLamp, "MainView_Object3.png", "MainView_Object31.png");
+    return !isOnPicture(newDayBubble) && tapSwitch(kLamp, "MainView_Object3.png", "MainView_Object31.png");
 }
 
 bool MainView1::tapDialog() {
@@ -76,15 +75,24 @@ bool MainView1::tapDialog() {
     return true;
 }
 
-/// A bubble answers around this point, which is close to where it is drawn whichever way and size she stands.
+/// A bubble's touch area lies around this point, which takes no account of the size or facing of her figure.
 Vec2 MainView1::touchCentre(const Sprite* bubble) const {
     const Vec2 unscaled = char_dummy->transform()(bubble->position());
     return {unscaled.x, unscaled.y / 2};
 }
 
+bool MainView1::isOnPicture(const Sprite* bubble) const {
+    return bubble->isVisible() && bubble->windowBox().contains(toWindow(touchPoint));
+}
+
+/// The touch area can miss a part of the picture, and reach over the heroine.
+bool MainView1::isOnBubble(const Sprite* bubble, const Rect& touchArea) const {
+    if (!bubble->isVisible() || char_dummy->isDrawnAt(layerPoint)) return false;
+    return touchArea.contains(layerPoint) || isOnPicture(bubble);
+}
+
 bool MainView1::tapNewDayBubble() {
-    const Rect area = Rect::around(touchCentre(newDayBubble), newDayBubble->size());
-    if (!newDayBubble->isVisible() || !area.contains(layerPoint)) return false;
+    if (!isOnBubble(newDayBubble, Rect::around(touchCentre(newDayBubble), newDayBubble->size()))) return false;
     char_dummy->cancelArrows();
     TapSound();
     newDayDialog->open(0.5f);
@@ -95,8 +103,7 @@ bool MainView1::tapDressUpBubble() {
     constexpr float kPause = 0.3f;
     const auto [width, height] = dressUpBubble->size();
     const Vec2 centre = touchCentre(dressUpBubble);
-    const Rect area{centre.x - width / 2, centre.y + 30, width, height / 2};
-    if (!dressUpBubble->isVisible() || !area.contains(layerPoint)) return false;
+    if (!isOnBubble(dressUpBubble, {centre.x - width / 2, centre.y + 30, width, height / 2})) return false;
     setOffToPlay();
     pauseInput(kPause);  // A popup opened now would leave its flags set in the dress-up.
     scheduleOnce(&MainView1::Replace_Dressup, kPause);

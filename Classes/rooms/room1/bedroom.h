@@ -22,6 +22,8 @@ private:
     bool tapNewDayBubble();
     bool tapDressUpBubble();
     Vec2 touchCentre(const Sprite* bubble) const;
+    bool isOnPicture(const Sprite* bubble) const;
+    bool isOnBubble(const Sprite* bubble, const Rect& touchArea) const;
     void Replace_Dressup() { openScene(catalogue.dressUp, kShortRing); }
 
     Sprite* dressUpBubble;
