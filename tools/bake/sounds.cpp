@@ -66,11 +66,13 @@ Samples speak(const Row& row) {
     const Speaker& speaker = kSpeakers.at(row.kind);
     const std::string wave = runProgram({"flite", "-voice", speaker.voice, "-t", row.content, "-o", "/dev/stdout"});
     const std::string trim = "silence 1 0.01 0.3% reverse ";
-    const Samples speech = sox("-t wav -", "gain -6 " + trim + trim + speaker.effects, wave);
+    Samples speech = sox("-t wav -", "gain -6 " + trim + trim + speaker.effects, wave);
 
     const double haste = row.limit.empty() ? 1 : double(speech.size()) / kSampleRate / std::stod(row.limit);
     if (haste > kFastestSpeech) throw std::runtime_error("the line is too long for its time");
-    return haste <= 1 ? speech : sox(rawFormat() + " -", fmt::format("tempo -s {}", haste), bytesOf(speech));
+    if (haste > 1) return sox(rawFormat() + " -", fmt::format("tempo -s {}", haste), bytesOf(speech));
+    if (row.limit.ends_with("exactly")) speech.resize(std::size_t(std::stod(row.limit) * kSampleRate));
+    return speech;
 }
 
 Samples mixLayers(const Row& row) {
