@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "drive/players/washing_machine_player.h"
 #include "overlays/hint_congratulations.h"
 #include "support/game.h"
@@ -96,6 +98,14 @@ TEST(WashingMachine, ColoursMayGoFirstAndEachStepWaitsItsTurn) {
     EXPECT_THAT(game.sounds(), Contains("So let's wash the white cloth.mp3"));
     EXPECT_FALSE(picksSomething(game, kColours.basket));
 
+    // The arrow over the white basket shows for the second time, and bobs as it did the first.
+    const Node& arrow = game.find("green_arrowIndication.png");
+    game.wait(0.4f);
+    std::vector<float> heights;
+    for (const float end = game.now() + 3; game.now() < end; game.step()) heights.push_back(arrow.y());
+    EXPECT_NEAR(std::ranges::min(heights), 180, 1);
+    EXPECT_NEAR(std::ranges::max(heights), 206, 1);
+
     player::wash(game, kWhites);
     EXPECT_TRUE(game.shows("ClothRope.png"));
 }
@@ -111,6 +121,28 @@ TEST(WashingMachine, AHungClothStaysAndKeepsItsClips) {
     EXPECT_THAT(game.sounds(), Contains(kSentBack));
     EXPECT_TRUE(game.shows("Whit_without_dirt_cloth_2.png"));
     EXPECT_FALSE(game.shows("PerfectWhitCloth_2.png"));
+}
+
+TEST(WashingMachine, AWashedLoadIsTakenAtTheDrumsRimToo) {
+    Game game;
+    sortAll(game);
+    player::putIn(game, kColours);
+    player::pour(game, kColours);
+    player::runMachine(game);
+    EXPECT_TRUE(picksSomething(game, kDrum + Vec2{90, 0}));
+}
+
+// The door's thud and the call for powder begin half a second after the load has gone in.
+TEST(WashingMachine, NoLoopOutlivesTheScene) {
+    for (const float pause : {0.0f, 0.3f}) {
+        Game game;
+        sortAll(game);
+        game.drag(kWhites.basket, kDrum);
+        game.wait(pause);
+        game.tap(game.find("back.png"));
+        game.waitForScene("MainView7");
+        EXPECT_THAT(game.loops(), IsEmpty()) << pause;
+    }
 }
 
 TEST(WashingMachine, TheBackKeyLeadsToTheLaundryExceptDuringAWash) {

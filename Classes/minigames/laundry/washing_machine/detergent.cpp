@@ -41,12 +41,12 @@ void WashingMachineView::pour(Load& load) {
     load.level->run(sequence(delay(1.9f), scaleTo(2.5f, 1)));
     load.stream->run(sequence(delay(1.9f), showSelf(), delay(3), hideSelf()));
 
-    playLater(4.5f, "Now Start the machine.mp3", 2.52f);
+    loopLater(4.5f, "Now Start the machine.mp3", 2.52f);
     scheduleOnce(&WashingMachineView::WashingColorSFXSound, detergent.soundAfter);
     scheduleOnce(&WashingMachineView::finishPouring, detergent.pouredAfter);
 }
 
-void WashingMachineView::WashingColorSFXSound() { run(CCSoundAction("liquid pour.mp3", 2.01f)); }
+void WashingMachineView::WashingColorSFXSound() { run(CCSoundAction("liquid pour.mp3", 2.01f, true)); }
 
 void WashingMachineView::finishPouring() {
     setDrawerOpen(false);

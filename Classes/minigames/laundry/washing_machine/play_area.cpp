@@ -113,7 +113,7 @@ void WashingMachineView::dropClothes() {
         white.clothes[i]->setPosition({876, 1103});
         white.clothes[i]->run(sequence(delay(1.8f), moveTo(seconds, kWhitePile)));
     }
-    playLater(1, "Panel Entry.mp3", 0.63f);
+    loopLater(1, "Panel Entry.mp3", 0.63f);
 }
 
 void WashingMachineView::buildLine() {

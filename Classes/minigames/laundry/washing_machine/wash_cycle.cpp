@@ -44,14 +44,14 @@ void WashingMachineView::announceWashedLoad(Load& load) {
 
 /// On a new load, which then needs its detergent, or for good.
 void WashingMachineView::MachineClose() {
-    playLater(0.5f, "Washing mashine door close.mp3", 0.68f);
+    loopLater(0.5f, "Washing mashine door close.mp3", 0.68f);
     std::vector<std::string> frames = doorFrames();
     std::ranges::reverse(frames);
     Machine_Door->run(animate(frames, 0.1f));
     if (isHangOpen) return;
 
     stopAllEffects();
-    playLater(0.5f, "Add some washing powder.mp3", 2.3f);
+    loopLater(0.5f, "Add some washing powder.mp3", 2.3f);
     openDrawer->run(sequence(delay(1), call([this] { setDrawerOpen(true); })));
 }
 

@@ -23,6 +23,13 @@ WashingMachineView::WashingMachineView() : MiniGame(kWashingGame, "WashingMachin
     enableInput();
 }
 
+/// A loop is ended by its action, which would go with the scene. None runs any more under the result.
+void WashingMachineView::onLeaving() {
+    MiniGame::onLeaving();
+    stopActions();
+    if (!hasResult()) stopAllEffects();
+}
+
 void WashingMachineView::SecondSoundStart() {
     playEffect("So first ,Let a seperate the clothes now.mp3");
     scheduleOnce(&WashingMachineView::thirtSoundstart, 3.42f);
@@ -90,9 +97,9 @@ bool WashingMachineView::claimVoice(float seconds) {
     return true;
 }
 
-/// The sound is cut off after `seconds`.
-void WashingMachineView::playLater(float wait, const char* file, float seconds) {
-    run(sequence(delay(wait), CCSoundAction(file, seconds)));
+/// The sound repeats until `seconds` are over.
+void WashingMachineView::loopLater(float wait, const char* file, float seconds) {
+    run(sequence(delay(wait), CCSoundAction(file, seconds, true)));
 }
 
 void WashingMachineView::maybePraise() {

@@ -10,6 +10,7 @@ namespace pomvale {
 class WashingMachineView : public MiniGame {
 public:
     WashingMachineView();
+    void onLeaving() override;
 
 private:
     using Load = washing_machine::Load;
@@ -39,7 +40,7 @@ private:
     Load& otherThan(const Load& load) { return &load == &white ? colored : white; }
     void lockInput(float seconds);
     bool claimVoice(float seconds);
-    void playLater(float wait, const char* file, float seconds);
+    void loopLater(float wait, const char* file, float seconds);
     static void maybePraise();
     static void rnd_vocal();
     void SetCongo();
