@@ -23,6 +23,7 @@ IroningView::IroningView() : MiniGame(kIroningGame, "IroningView") {
     Iron_Background = createSprite(this, "Iron_Ipadbg.png", kWindowCentre);
     Ironing_Table = createSprite(this, "Iron_Table.png", {514, 310});
     randmGen();
+    buildCheckPoints();
     buildTools();
 
     enableBackKeyAfter(1);
@@ -76,7 +77,7 @@ void IroningView::carryClothIn(float pauseY) {
     const auto inset = float(globals.I5_Width);
     cloth().crumpled->run(sequence(moveTo(1, {153 + inset, pauseY}), delay(1), moveTo(1, kClothPlace)));
     Cloth_Hand->run(sequence(moveTo(1, {57 + inset, 320}), delay(1), moveTo(0.6f, kHandAway)));
-    layCheckPoints();
+    liveCheckPoints = Check_Point;
     Fold_Step = 0;
     isEncouraged = false;
 }

@@ -43,7 +43,7 @@ private:
     const Cloth& cloth() const { return clothes[Cloth_Number - 1]; }
 
     // pressing.cpp
-    void layCheckPoints();
+    void buildCheckPoints();
     void pickUpIron();
     void dragIron(const Touch& touch);
     void steamWhileOnCloth();
@@ -72,7 +72,8 @@ private:
     bool isSoundBusy = false;
     SoundId Sound_Id = 0;
 
-    std::vector<Rect> checkPoints;  ///< Those that the iron has yet to touch.
+    std::vector<Sprite*> Check_Point;      ///< Unseen hit boxes.
+    std::vector<Sprite*> liveCheckPoints;  ///< Those that the iron has yet to touch.
     ErasableLayer* Wrinkle_Texture;
     ParticleSetup* Particle_Layer;
     ParticleSystem* Steam_Particle;

@@ -18,7 +18,6 @@ constexpr std::array<Vec2, 10> kCheckPoints{{
     {597, 175},
     {411, 174},
 }};
-constexpr Size kCheckPointSize{40, 40};
 
 /// Said at the iron's first move on each cloth.
 constexpr std::array kEncouragement{"", "Hey be careful.mp3", "Hurry Up.mp3", "Do it properly.mp3",
@@ -26,8 +25,11 @@ constexpr std::array kEncouragement{"", "Hey be careful.mp3", "Hurry Up.mp3", "D
 
 }  // namespace
 
-void IroningView::layCheckPoints() {
-    for (const Vec2 point : kCheckPoints) checkPoints.push_back(Rect::around(point, kCheckPointSize));
+void IroningView::buildCheckPoints() {
+    for (const Vec2 point : kCheckPoints) {
+        Check_Point.push_back(createSprite(this, "CloseNormal.png", point, 42));
+        Check_Point.back()->hide();
+    }
 }
 
 void IroningView::pickUpIron() {
@@ -46,8 +48,8 @@ void IroningView::dragIron(const Touch& touch) {
     steamWhileOnCloth();
 
     Wrinkle_Texture->wipe(touchPoint, fromWindow(touch.previousLocation));
-    std::erase_if(checkPoints, [this](const Rect& point) { return point.overlaps(Iron_Sprite->box()); });
-    if (checkPoints.empty()) finishIroning();
+    std::erase_if(liveCheckPoints, [this](const Sprite* point) { return meet(point, Iron_Sprite); });
+    if (liveCheckPoints.empty()) finishIroning();
 }
 
 void IroningView::steamWhileOnCloth() {
