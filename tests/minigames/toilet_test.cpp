@@ -91,6 +91,17 @@ TEST(ToiletGame, TheFirstGripStretchesTheCupALittleAndLettingGoLosesAStroke) {
     EXPECT_EQ(game.find("Common_Indication_Hand.png").opacity(), kOpaque);
 }
 
+TEST(ToiletGame, PushingDownOnAnEmptyGaugeCostsNothing) {
+    Game game;
+    playUpToPumping(game);
+    game.down(Driver::centreOf(player::inHand(game, "TV_Cleaner.png")));
+    for (const float rise : {-10.0f, -10.0f, 10.0f}) {
+        game.move(game.finger() + Vec2{0, rise});
+        game.wait(0.15f);
+    }
+    EXPECT_EQ(gauge(game), 15);
+}
+
 TEST(ToiletGame, DirtGoesWhereTheBrushPasses) {
     Game game({.draws = true});
     playUpToBrushing(game);
