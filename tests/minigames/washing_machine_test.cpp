@@ -132,17 +132,15 @@ TEST(WashingMachine, AWashedLoadIsTakenAtTheDrumsRimToo) {
     EXPECT_TRUE(picksSomething(game, kDrum + Vec2{90, 0}));
 }
 
-// The door's thud and the call for powder begin half a second after the load has gone in.
-TEST(WashingMachine, NoLoopOutlivesTheScene) {
-    for (const float pause : {0.0f, 0.3f}) {
-        Game game;
-        sortAll(game);
-        game.drag(kWhites.basket, kDrum);
-        game.wait(pause);
-        game.tap(game.find("back.png"));
-        game.waitForScene("MainView7");
-        EXPECT_THAT(game.loops(), IsEmpty()) << pause;
-    }
+TEST(WashingMachine, ALoopedLineEndsWithTheScene) {
+    Game game;
+    sortAll(game);
+    game.drag(kWhites.basket, kDrum);
+    game.tap(game.find("back.png"));  // The call for powder then begins while the ring closes.
+    game.wait(0.6f);
+    EXPECT_THAT(game.loops(), Contains("Add some washing powder.mp3"));
+    game.waitForScene("MainView7");
+    EXPECT_THAT(game.loops(), IsEmpty());
 }
 
 TEST(WashingMachine, TheBackKeyLeadsToTheLaundryExceptDuringAWash) {

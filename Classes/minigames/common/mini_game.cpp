@@ -47,6 +47,11 @@ bool MiniGame::leaveToRoom(int room) {
     return true;
 }
 
+void MiniGame::restartInputPause(float seconds) {
+    unschedule(&GameLayer::TouchEnable);
+    pauseInput(seconds);
+}
+
 void MiniGame::say(std::string_view voice) {
     stopEffect(voiceId);
     voiceId = playEffect(voice);

@@ -33,6 +33,9 @@ protected:
     /// as it is. onBackKey() is not called while the start hint or a result shows.
     bool leaveToRoom(int room);
 
+    /// Like pauseInput(), but it replaces the end of a pause that is still running.
+    void restartInputPause(float seconds);
+
     /// Cuts off the last line that was said this way, and says the next.
     void say(std::string_view voice);
 

@@ -46,7 +46,6 @@ private:
     void offer(Sprite* tool, const garden_layout::ToolSpot& spot);
     void takeTool();
     void endStep(float secondsToNext);
-    void restartInputPause(float seconds);
     void randAppreciation();
     bool playToolSound(std::string_view effect, float seconds);
     void setIsSFX();

@@ -48,12 +48,6 @@ void GardenView::endStep(float secondsToNext) {
     scheduleOnce(&GardenView::setNewTool, secondsToNext);
 }
 
-/// Unlike Touch_Method(), this also holds the back key and the back button.
-void GardenView::restartInputPause(float seconds) {
-    unschedule(&GameLayer::TouchEnable);
-    pauseInput(seconds);
-}
-
 void GardenView::randAppreciation() { say(randomItem(kPraise)); }
 
 /// Returns false if a tool's sound is playing already. The sound is cut off after `seconds`.

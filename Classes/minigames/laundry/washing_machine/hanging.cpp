@@ -14,7 +14,7 @@ constexpr std::array<float, kPlacesOnRope> kRiseX{236, 790};
 }  // namespace
 
 void WashingMachineView::startHanging() {
-    lockInput(2);
+    restartInputPause(2);
     isHangOpen = true;
     MachineClose();
     Rope[0]->run(moveTo(1, {647, 647}));
@@ -66,7 +66,7 @@ void WashingMachineView::hang(std::size_t zone) {
     carried = Carried::Nothing;
     settingPanel->ShowUI();
     loopLater(0.5f, "Cloth hang.mp3", 0.26f);
-    lockInput(1);
+    restartInputPause(1);
     maybePraise();
     Clip_Zone[zone]->setOpacity(kSpent);
     Particle_Setup->ResetParticle(false, Clip_Zone[zone]->position(), 0.2f);
@@ -108,7 +108,7 @@ void WashingMachineView::RopMove() {
     for (std::size_t i = 0; i < Hang_Clip.size(); ++i)
         Hang_Clip[i]->run(sequence(rideAlong, hideSelf(), place(Clip_Place[i])));
 
-    lockInput(5);
+    restartInputPause(5);
     for (Sprite* zone : Clip_Zone) zone->setOpacity(kOpaque);
     if (Rope_Index + 1 < Rope.size()) return;
     Particle_Setup->ResetParticle(true, kWindowCentre, 5);

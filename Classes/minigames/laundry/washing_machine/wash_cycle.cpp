@@ -68,7 +68,7 @@ void WashingMachineView::armStartButton() {
 
 void WashingMachineView::pressStartButton() {
     if (!isStartArmed || !isOn(Start_Button, touchPoint)) return;
-    lockInput(kWashSeconds);
+    restartInputPause(kWashSeconds);
     isStartArmed = false;
     Start_Button->stopActions();
     Start_Button->setOpacity(0);

@@ -23,13 +23,6 @@ WashingMachineView::WashingMachineView() : MiniGame(kWashingGame, "WashingMachin
     enableInput();
 }
 
-/// A loop is ended by its action, which would go with the scene. None runs any more under the result.
-void WashingMachineView::onLeaving() {
-    MiniGame::onLeaving();
-    stopActions();
-    if (!hasResult()) stopAllEffects();
-}
-
 void WashingMachineView::SecondSoundStart() {
     playEffect("So first ,Let a seperate the clothes now.mp3");
     scheduleOnce(&WashingMachineView::thirtSoundstart, 3.42f);
@@ -82,12 +75,6 @@ void WashingMachineView::hold(Carried what, Load& load, std::size_t cloth) {
     heldCloth = cloth;
     settingPanel->HideUI();
     TapButtonSound();
-}
-
-/// Unlike a plain pause, it replaces the end of one that is still running.
-void WashingMachineView::lockInput(float seconds) {
-    unschedule(&GameLayer::TouchEnable);
-    pauseInput(seconds);
 }
 
 /// False while another instruction is being spoken.

@@ -10,7 +10,6 @@ namespace pomvale {
 class WashingMachineView : public MiniGame {
 public:
     WashingMachineView();
-    void onLeaving() override;
 
 private:
     using Load = washing_machine::Load;
@@ -38,7 +37,6 @@ private:
     bool onBackKey() override { return leaveToRoom(7); }
     void hold(Carried what, Load& load, std::size_t cloth = 0);
     Load& otherThan(const Load& load) { return &load == &white ? colored : white; }
-    void lockInput(float seconds);
     bool claimVoice(float seconds);
     void loopLater(float wait, const char* file, float seconds);
     static void maybePraise();
