@@ -10,6 +10,7 @@
 #include "minigames/cleaning/pipes/plumping_view.h"
 #include "minigames/cleaning/toilet/toilet_view.h"
 #include "minigames/dressup/wardrobe/dressup_view.h"
+#include "minigames/garden/plant_care/plant_care_view.h"
 #include "minigames/garden/planting/garden_view.h"
 #include "minigames/kitchen/cupcakes/cupcake_phase.h"
 #include "minigames/kitchen/fridge/refrigerator_view.h"
@@ -61,6 +62,7 @@ const std::array kScenes{
     row<ToiletView>(Game, kToiletGame),
     row<AquariumCleanView>(Game, kFishTankGame),
     row<GardenView>(Game, kGardenGame),
+    row<PlantCareView>(Game, kPlantCareGame),
     row<CupCakePhase>(Game, kCupcakeGame),
     row<WashingMachineView>(Game, kWashingGame),
     row<IroningView>(Game, kIroningGame),

@@ -15,6 +15,7 @@
 #include "drive/players/music_box_player.h"
 #include "drive/players/old_laundry_player.h"
 #include "drive/players/pipes_player.h"
+#include "drive/players/plant_care_player.h"
 #include "drive/players/search_player.h"
 #include "drive/players/toilet_player.h"
 #include "drive/players/toys_player.h"
@@ -38,6 +39,7 @@ const std::map<std::string, void (*)(Driver&)> kPlayers{
     {"IroningView", ironing_player::play},
     {"PlayingCardView", cards_player::play},
     {"MusicBox", music_box_player::play},
+    {"PlantCareView", plant_care_player::play},
     {"PlumpingView", pipes_player::play},
     {"PuzzleView", blocks_player::play},
     {"RefrigeratorView", fridge_player::play},

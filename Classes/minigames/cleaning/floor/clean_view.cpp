@@ -1,13 +1,13 @@
 #include "minigames/cleaning/floor/clean_view.h"
 
+#include "minigames/common/praise.h"
+
 namespace pomvale {
 namespace {
 
 using namespace floor_layout;
 
 constexpr int kPopupZ = 2000;
-constexpr std::array kPraise{"Well done.mp3", "Very Good.mp3",    "Good Job.mp3",
-                             "Too Good.mp3",  "That's Great.mp3", "Wonderful.mp3"};
 constexpr std::array kClosingLines{"Superb the floor shines.mp3", "Now the floor shines.mp3"};
 
 }  // namespace
@@ -134,7 +134,7 @@ void CleanView::setToolAction() {
     tool->run(forever(sequence(pulse(0.5f, 1.1f), call(this, &CleanView::setToolReady))));
 }
 
-void CleanView::Appriciation() { playOneOf(kPraise); }
+void CleanView::Appriciation() { playOneOf(kTaskPraise); }
 
 void CleanView::sparkle() {
     particles[0]->ResetParticle(false, kSparkles[0], 1);

@@ -1,0 +1,180 @@
+#include <algorithm>
+#include <set>
+
+#include "core/skeleton_animation.h"
+#include "drive/players/plant_care_player.h"
+#include "support/game.h"
+
+namespace pomvale {
+namespace {
+
+using namespace plant_care_player;
+
+void start(Game& game) {
+    game.begin(kPlantCareGame);
+    closeHint(game);
+}
+
+int countSeen(const Game& game, std::string_view picture) {
+    return int(std::ranges::count_if(game.findAll(picture), [](const Node* node) { return Driver::isSeen(*node); }));
+}
+
+/// Tells one layout from another.
+float sumOfHeights(const std::vector<const Node*>& nodes) {
+    float sum = 0;
+    for (const Node* node : nodes) sum += node->y();
+    return sum;
+}
+
+TEST(PlantCareGame, IsPlayedToItsStarsInEveryLayout) {
+    std::set<float> dryLayouts, insectLayouts;
+    for (std::uint32_t seed = 1; dryLayouts.size() < 8 || insectLayouts.size() < 4; ++seed) {
+        ASSERT_LT(seed, 100u) << "a layout never comes up";
+        Game game({.seed = seed});
+        game.begin(kPlantCareGame);
+        const bool isNewDry = dryLayouts.insert(sumOfHeights(game.findAll("PC_DryLeaf1.png"))).second;
+        const bool hasNewInsects = insectLayouts.insert(sumOfHeights(insects(game))).second;
+        if (!isNewDry && !hasNewInsects) continue;
+
+        SCOPED_TRACE(seed);
+        pomvale::play(game);
+        game.expectHeardInOrder(
+            {"spray.mp3", "germs pick.mp3", "germs put in jar.mp3", "scissor cut.mp3", "flower sparkle.mp3"});
+        EXPECT_EQ(game.timesHeard("germs put in jar.mp3"), 5);
+        EXPECT_EQ(countSeen(game, "PC_RightMark.png"), 3);
+        EXPECT_EQ(countSeen(game, "PC_Flower4.png"), 6);
+        for (const char* spot : {"PC_Green1.png", "PC_Green2.png", "PC_Green3.png"}) EXPECT_TRUE(game.shows(spot));
+        for (const Node* insect : insects(game)) EXPECT_FALSE(Driver::isSeen(*insect));
+        game.expectWin();
+    }
+}
+
+TEST(PlantCareGame, BloomsAfterTheLastTaskWhicheverThatIs) {
+    Game game;
+    start(game);
+    snip(game);
+    catchInsects(game);
+    game.wait(5);
+    EXPECT_EQ(countSeen(game, "PC_Flower1.png"), 6);
+
+    game.forgetSounds();
+    game.tap(game.find("PC_PanelTool3.png"));
+    EXPECT_EQ(game.timesHeard("tap button.mp3"), 0) << "a finished tool was taken";
+
+    take(game, kSpray);
+    spraySpots(game);
+    game.up();
+    const float lastSpray = game.now();
+    waitForResult(game);
+    EXPECT_NEAR(game.now() - lastSpray, 1 + 2 + 2, 0.1f);
+}
+
+TEST(PlantCareGame, TheBackKeyClosesTheHintAndThenLeaves) {
+    Game game;
+    game.begin(kPlantCareGame);
+    game.wait(3);
+    EXPECT_FALSE(game.shows("PC_panel.png"));
+    game.expectBackLeadsTo("PlantCareView");
+    game.wait(3);
+    EXPECT_EQ(game.find("PC_panel.png").position(), (Vec2{923, 351}));
+    game.expectBackLeadsTo("MainView2");
+}
+
+TEST(PlantCareGame, ALeafTakesFourSnipsAQuarterSecondApart) {
+    Game game;
+    start(game);
+    const Node& leaf = *game.findAll("PC_DryLeaf1.png").back();
+    const Vec2 finger = fingerFor(game, kScissors, leaf.position());
+    take(game, kScissors);
+    for (const char* picture : {"PC_DryLeaf2.png", "PC_DryLeaf3.png", "PC_DryLeaf4.png"}) {
+        for (int frame = 0; frame < 14; ++frame) game.move(finger + Vec2{float(frame % 2), 0});
+        EXPECT_EQ(leaf.name(), picture);
+        game.wait(0.05f);
+    }
+    game.move(finger);
+    game.wait(1.3f);
+    EXPECT_FALSE(Driver::isSeen(leaf));
+}
+
+TEST(PlantCareGame, FinishingTheSprayLeavesAnotherToolInHand) {
+    Game game;
+    start(game);
+    take(game, kSpray);
+    spraySpots(game);
+    game.up();
+    game.wait(0.45f);
+    game.down(Driver::centreOf(game.find("PC_PanelTool2.png")));
+    game.wait(0.7f);
+
+    grabInsect(game);
+    carryToJar(game);
+    EXPECT_EQ(countSeen(game, "PC_RightMark.png"), 1);
+    EXPECT_FALSE(game.shows("PC_UseTool1.png"));
+}
+
+TEST(PlantCareGame, TheJarCarriesOnlyCaughtInsects) {
+    Game game;
+    start(game);
+    // No layout puts an insect where the jar comes up.
+    constexpr Vec2 kByTheJar{740, 60};
+    Node& snail = const_cast<Node&>(game.find("Snail_Green.json"));
+    snail.setPosition(kByTheJar);
+
+    take(game, kTongs);
+    grabInsect(game);
+    carryToJar(game);
+    game.wait(1);
+    EXPECT_FALSE(game.shows("PC_Jar1.png"));
+    EXPECT_EQ(std::ranges::count_if(insects(game), [](const Node* each) { return Driver::isSeen(*each); }), 4);
+    EXPECT_EQ(snail.position(), kByTheJar);
+}
+
+TEST(PlantCareGame, TongsLeftWithAnInsectCanBeTakenUpAgain) {
+    for (const Vec2 leftAt : {Vec2{500, 600}, Vec2{2, 300}}) {
+        Game game;
+        start(game);
+        take(game, kTongs);
+        grabInsect(game);
+        game.move(leftAt);
+        game.up();
+        game.wait(1);
+        game.tap(game.find("PC_PanelTool1.png"));
+        EXPECT_EQ(game.timesHeard("tap button.mp3"), 1);
+
+        const Rect arm = game.find("PC_UseTool21.png").box().clipped(kWindowBox);
+        ASSERT_GE(arm.width, 80);
+        game.down(arm.centre());
+        carryToJar(game);
+    }
+}
+
+TEST(PlantCareGame, ATappedSpiderDropsAndIsBackAfterEightSeconds) {
+    Game game;
+    start(game);
+    const Node& spider = game.find("spider.json");
+    for (int round = 0; round < 2; ++round) {
+        game.tap(spider);
+        game.wait(1);
+        game.tap(spider);
+        game.wait(2);
+        EXPECT_FALSE(Driver::isSeen(spider));
+        game.wait(4.8f);
+        EXPECT_FALSE(Driver::isSeen(spider));
+        game.wait(2.8f);
+        EXPECT_EQ(game.find("PC_jaal2.png").position(), (Vec2{38, 780}));
+    }
+}
+
+TEST(PlantCareGame, IdleAnimationsDoNotPileUp) {
+    Game game;
+    start(game);
+    game.wait(300);
+    for (const Node* node : game.nodes()) {
+        if (const auto* creature = dynamic_cast<const SkeletonNode*>(node)) {
+            EXPECT_LE(creature->queueLength(kCharacterTrack), 4u) << node->name();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace pomvale
