@@ -23,7 +23,9 @@
 #include "minigames/puzzles/music_box/music_box.h"
 #include "minigames/puzzles/search/finding_stuff_view.h"
 #include "minigames/puzzles/toys/toy_view.h"
+#include "minigames/water/boat_race/swimming_race.h"
 #include "minigames/water/fish_tank/aquarium_clean_view.h"
+#include "minigames/water/fishing/fish_view.h"
 #include "overlays/loading_screen.h"
 #include "rooms/room1/bedroom.h"
 #include "rooms/room2/living_room.h"
@@ -63,9 +65,11 @@ const std::array kScenes{
     row<AquariumCleanView>(Game, kFishTankGame),
     row<GardenView>(Game, kGardenGame),
     row<PlantCareView>(Game, kPlantCareGame),
+    row<FishView>(Game, kFishingGame),
     row<CupCakePhase>(Game, kCupcakeGame),
     row<WashingMachineView>(Game, kWashingGame),
     row<IroningView>(Game, kIroningGame),
+    row<SwimmingRace>(Game, kBoatRaceGame),
     row<FoodView>(Game, kGrillGame),
     row<Toyview>(Game, kToysGame),
     row<FindingStuffView>(Game, kSearchGame),

@@ -3,10 +3,12 @@
 #include <map>
 
 #include "drive/players/blocks_player.h"
+#include "drive/players/boat_race_player.h"
 #include "drive/players/cards_player.h"
 #include "drive/players/cupcake_player.h"
 #include "drive/players/dressup_player.h"
 #include "drive/players/fish_tank_player.h"
+#include "drive/players/fishing_player.h"
 #include "drive/players/floor_player.h"
 #include "drive/players/fridge_player.h"
 #include "drive/players/garden_player.h"
@@ -34,6 +36,7 @@ const std::map<std::string, void (*)(Driver&)> kPlayers{
     {"Dressup_View", dressup_player::play},
     {"CupCakePhase", cupcake_player::play},
     {"FindingStuffView", search_player::play},
+    {"FishView", fishing_player::play},
     {"FoodView", grill_player::play},
     {"GardenView", garden_player::play},
     {"IroningView", ironing_player::play},
@@ -43,6 +46,7 @@ const std::map<std::string, void (*)(Driver&)> kPlayers{
     {"PlumpingView", pipes_player::play},
     {"PuzzleView", blocks_player::play},
     {"RefrigeratorView", fridge_player::play},
+    {"SwimmingRace", boat_race_player::play},
     {"ToiletView", toilet_player::play},
     {"Toyview", toys_player::play},
     {"WashingMachineView", washing_machine_player::play},

@@ -16,6 +16,8 @@ inline Action flyBack(Vec2 home, float seconds = 0.3f) { return easeBackOut(move
 inline bool isOn(const Node* node, Vec2 point) { return node->box().contains(point); }
 inline bool meet(const Node* one, const Node* other) { return one->box().overlaps(other->box()); }
 
+inline float randomBetween(float low, float high) { return std::lerp(low, high, float(randomNumber()) / 0x1p32f); }
+
 /// Plays one of a list of voices, each as likely as the others.
 template <class Voices>
 SoundId playOneOf(const Voices& voices) {

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "core/particle_setup.h"
+#include "minigames/common/motions.h"
 #include "minigames/water/fish_tank/tank_layout.h"
 
 namespace pomvale {
@@ -35,8 +36,6 @@ constexpr bool setsOffToTheRight(int kind) { return kind == 2 || kind == 8; }
 }  // namespace
 
 std::string fishPicture(int kind) { return fmt::format("AquariumClean_Fish_{}.png", kind); }
-
-float randomBetween(float low, float high) { return std::lerp(low, high, float(randomNumber()) / 0x1p32f); }
 
 TankFish::TankFish(int kind, int tankSlot)
     : SkeletonAnimation(skeletonFile(kind, "json"), skeletonFile(kind, "atlas")), slot(tankSlot) {

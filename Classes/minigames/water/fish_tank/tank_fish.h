@@ -9,8 +9,6 @@ namespace pomvale {
 /// The panel's picture of a kind of fish, from 1 to 10.
 std::string fishPicture(int kind);
 
-float randomBetween(float low, float high);
-
 /// A fish in the tank. It swims from side to side for ever, and turns aside for the pellets that are its own.
 /// It is drawn facing left, so a negative x scale faces right.
 class TankFish : public SkeletonAnimation {

@@ -1,0 +1,93 @@
+#include "minigames/water/boat_race/swimming_race.h"
+
+namespace pomvale {
+namespace {
+
+using namespace race;
+
+constexpr RaceBoat::Lane kComputerLane{.picture = "SR_Boat-2.png",
+                                       .driver = "Congratulation_Char2.png",
+                                       .start = {137, 367},
+                                       .tubeY = 391,
+                                       .markerY = 725};
+constexpr RaceBoat::Lane kPlayerLane{.picture = "SR_Boat-1.png",
+                                     .driver = "Congratulation_Char1.png",
+                                     .start = {128, 181},
+                                     .tubeY = 231,
+                                     .markerY = 683};
+
+}  // namespace
+
+SwimmingRace::SwimmingRace() : MiniGame(kBoatRaceGame, "SwimmingRace") {
+    hidePromotion();
+    addSettingPanel();
+    settingPanel->HideUI();
+    particleLayer = addBursts(10);
+    buildCourse();
+    buildOverlay();
+    buildBoats();
+    setScaleX(0.8f);
+
+    scheduleOnce(&SwimmingRace::BoatEntry, 3);
+    loopEffect("Water Ambiance.mp3");
+    enableBackKeyAfter(1);
+    listenForTouches();
+    disableInput();
+}
+
+void SwimmingRace::buildOverlay() {
+    countdownSprite = createSprite(this, "SR_Number_1.png", kWindowCentre, 2);
+    countdownSprite->hide();
+
+    hudLayer = addChild(create<Layer>(), 1);
+    createSprite(hudLayer, "SR_Lodding.png", {532, 700});
+    createSprite(hudLayer, "SR_Flag.png", {795, 700});
+    timerLabel =
+        hudLayer->addChild(create<Label>("0", TextStyle{.font = "GROBOLD.ttf", .size = 40, .color = {255, 255, 0}}));
+    timerLabel->setPosition({551, 631});
+    timerLabel->hide();
+
+    boosterButton = createSprite(this, "SR_Effect-button.png", {743, 80});
+    boosterButton->setScale(0);
+    boosterButton->hide();
+    boatButton = createSprite(this, "SR_boat-Button.png", {905, 79});
+}
+
+void SwimmingRace::buildBoats() {
+    computer = RaceBoat(kComputerLane, courseLayer, hudLayer);
+    computer.showFastWake();
+    computer.rock(0.1f, 0.1f);
+    player = RaceBoat(kPlayerLane, courseLayer, hudLayer);
+    setFastLook(false);
+}
+
+void SwimmingRace::BoatEntry() {
+    engineSoundId = loopEffect("Boat 1.mp3");
+    computer.enter();
+    player.enter();
+    scheduleOnce(&SwimmingRace::StartPopup, 2);
+}
+
+void SwimmingRace::StartBoat() {
+    settingPanel->ShowUI();
+    enableInput();
+    playEffect("whistle.mp3");
+    timerLabel->show();
+    computer.fadeDriver();
+    player.fadeDriver();
+    player.speed = kIdleSpeed;
+    computer.speed = kCruiseSpeed;
+    BoatRun();
+    schedule(&SwimmingRace::BoatChecker);
+    schedule(&SwimmingRace::Timer, 0.01f);
+}
+
+/// One step of both boats. The next is called by a boat that is still racing, so halting that boat ends the chain.
+void SwimmingRace::BoatRun() {
+    if (!computer.finishTime) computer.advance();
+    player.advance();
+    const RaceBoat& pacer = computer.finishTime ? player : computer;
+    pacer.hull->run(sequence(delay(kStep), call(this, &SwimmingRace::BoatRun)));
+}
+
+}  // namespace pomvale

@@ -1,0 +1,87 @@
+#include "minigames/water/boat_race/swimming_race.h"
+
+namespace pomvale {
+
+using namespace race;
+
+bool SwimmingRace::onTouchesBegan(Touch* touch, Event*) {
+    locate(touch);
+    if (!hasStarted() || player.finishTime) return true;
+    if (isOn(boatButton, touchPoint) && !boatButton->hasActions()) pressBoatButton();
+    else if (isOn(boosterButton, touchPoint) && boosterButton->isVisible()) useBooster();
+    return true;
+}
+
+void SwimmingRace::onTouchesEnded(Touch* touch, Event*) {
+    locate(touch);
+    logTouchPoint();
+}
+
+void SwimmingRace::pressBoatButton() {
+    boatButton->run(pulse(0.1f, 0.9f));
+    playEffect("Boat button.mp3");
+    if (player.speed == kBoostSpeed) return;
+
+    restartSlowDown();
+    player.speed = speedAfterTap(player.speed);
+    if (!boosterButton->isVisible()) ++tapCount;
+    if (tapCount >= kTapsForBooster && boostsUsed < kBoostersPerRace) {
+        tapCount = 0;
+        scheduleOnce(&SwimmingRace::PowerBooster, 2);
+    }
+    if (player.speed >= kFastSpeed && !fastLook) setFastLook(true);
+}
+
+void SwimmingRace::restartSlowDown() {
+    unschedule(&SwimmingRace::TimerDecrease);
+    schedule(&SwimmingRace::TimerDecrease, 1);
+}
+
+void SwimmingRace::TimerDecrease() {
+    player.speed = speedAfterRest(player.speed);
+    if (fastLook) setFastLook(false);
+}
+
+void SwimmingRace::setFastLook(bool fast) {
+    fastLook = fast;
+    if (fast) {
+        player.showFastWake();
+        player.shake();
+    } else {
+        player.showSlowWake();
+        player.hull->setRotation(0);
+        player.rock(0.3f, 0.2f);
+    }
+}
+
+void SwimmingRace::PowerBooster() {
+    playEffect("particle 2.mp3");
+    tapCount = 0;
+    boosterButton->show();
+    boosterButton->stopActions();
+    boosterButton->run(beckon(0.2f, 1, 0.9f));
+    particleLayer->ResetParticle(false, boosterButton->position(), 0.1f);
+}
+
+void SwimmingRace::useBooster() {
+    playEffect("Boat button.mp3");
+    powerSoundId = playEffect("boat get power.mp3");
+    particleLayer->ResetParticle(false, boosterButton->position(), 0);
+    unschedule(&SwimmingRace::TimerDecrease);
+    player.flame->show();
+    player.showFastWake();
+    player.speed = kBoostSpeed;
+    scheduleOnce(&SwimmingRace::SetPwerOff, 6);
+    ++boostsUsed;
+    boosterButton->hide();
+}
+
+void SwimmingRace::SetPwerOff() {
+    stopEffect(powerSoundId);
+    restartSlowDown();
+    player.showSlowWake();
+    player.flame->hide();
+    player.speed = kFastSpeed;
+}
+
+}  // namespace pomvale
