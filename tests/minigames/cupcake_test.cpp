@@ -124,6 +124,14 @@ TEST(CupcakeGame, JarsWaitForThePanelAndEachCupTakesOneGarnish) {
     game.wait(2.95f);
     for (int jar = 1; jar <= 5; ++jar) EXPECT_EQ(game.find(fmt::format("CupCake_Cake_{}.png", jar)).scaleX(), 0);
 
+    const Node& jar = game.find("CupCake_Cake_1.png");
+    game.wait(2.5f);
+    pickUp(game, jar, kTap);
+    game.wait(0.05f);
+    game.up();  // In the middle of its bounce.
+    EXPECT_EQ(jar.scaleX(), 1);
+
+    game.wait(1);
     player::garnish(game, 0, 0);
     EXPECT_THROW(player::garnish(game, 1, 0), DriveError);
     game.up();

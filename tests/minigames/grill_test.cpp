@@ -106,6 +106,27 @@ TEST(GrillGame, HurriedSaltDoesNotLeaveTheOilSounding) {
     EXPECT_THAT(game.loops(), ElementsAre("sizzling.mp3"));
 }
 
+TEST(GrillGame, AShakerThatIsTakenAgainStaysWithTheFinger) {
+    Game game;
+    playUpToGrill(game);
+    for (const int place : {0, 1}) player::oil(game, place);
+    game.wait(3);
+    const Node& shaker = game.find("food_move_Salt_Bottel.png");
+    // First while it still shakes, then on its way home.
+    for (const auto& [place, wait] : {std::pair{0, 0.5f}, {1, 2.5f}}) {
+        player::shake(game, kSalt, place);
+        game.wait(wait);
+        game.down(Driver::centreOf(game.find("food_tool2.png")));
+        game.move({512, 100});
+        const Vec2 held = shaker.position();
+        game.wait(3);
+        EXPECT_EQ(shaker.position(), held);
+        EXPECT_TRUE(Driver::isSeen(shaker));
+        EXPECT_FALSE(game.shows("food_tool2.png"));
+        game.up();
+    }
+}
+
 TEST(GrillGame, TheBackKeyLeadsToTheGardenAndEndsTheSizzling) {
     Game game;
     playUpToGrill(game);

@@ -53,7 +53,7 @@ void Bees::addTo(Node* game, int flightTrack) {
         bee.figure = addSkeleton(game, "Bee1", {-200, 1}, 100);
         bee.figure->setAnimation(flightTrack, "animation", true);
         bee.figure->setScale(-0.4f, 0.4f);
-        bee.hitBox = createSprite(game, "BeeeDummy.png", {1, 1}, -100);
+        bee.beeDummy = createSprite(game, "BeeeDummy.png", {1, 1}, -100);
     }
 }
 
@@ -62,14 +62,14 @@ void Bees::fly(const Pace& pace) {
     for (std::size_t i = 0; i < bees.size(); ++i) {
         const Action laps = forever(lap(i, pace));
         bees[i].figure->run(laps);
-        bees[i].hitBox->run(laps);
+        bees[i].beeDummy->run(laps);
     }
-    buzz = loopEffect("Bee SFX.mp3");
+    beeSfxId = loopEffect("Bee SFX.mp3");
 }
 
 void Bees::tap(Vec2 point) {
     for (std::size_t i = 0; i < bees.size(); ++i) {
-        if (bees[i].isKnockedOut() || !isOn(bees[i].hitBox, point)) continue;
+        if (bees[i].isKnockedOut() || !isOn(bees[i].beeDummy, point)) continue;
         playEffect(fmt::format("Germ kill {}.mp3", i + 1));
         return knockOut(bees[i]);
     }

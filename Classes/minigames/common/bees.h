@@ -19,12 +19,12 @@ public:
     void fly(const Pace& pace);
     /// Knocks out the first bee that is at `point`, if there is one.
     void tap(Vec2 point);
-    void silence() const { stopEffect(buzz); }
+    void silence() const { stopEffect(beeSfxId); }
 
 private:
     struct Bee {
         SkeletonAnimation* figure;
-        Sprite* hitBox;  ///< Flies the same laps behind the background, and keeps its size whatever the wings do.
+        Sprite* beeDummy;  ///< Flies the same laps behind the background, and keeps its size whatever the wings do.
 
         bool isKnockedOut() const;
     };
@@ -34,7 +34,7 @@ private:
 
     std::array<Bee, 2> bees{};
     ParticleSystem* beeParticle = nullptr;
-    SoundId buzz = 0;
+    SoundId beeSfxId = 0;
 };
 
 }  // namespace pomvale

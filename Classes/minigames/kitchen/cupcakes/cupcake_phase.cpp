@@ -43,7 +43,7 @@ void CupCakePhase::checkViewStart() {
 bool CupCakePhase::onTouchesBegan(Touch* touch, Event*) {
     locate(touch);
     if (!isPlayStarted) return true;
-    switch (step) {
+    switch (stepIndex) {
         case Step::Ingredients: pickTool(); break;
         case Step::Fruit: pickFruit(); break;
         case Step::Mixer: pressSwitch(); break;
@@ -60,8 +60,8 @@ void CupCakePhase::onTouchesMoved(Touch* touch, Event*) {
     if (globals.isCommonPopup) return;
     if (heldItem || isBowlHeld) settingPanel->HideUI();
 
-    if (heldItem && step == Step::Ingredients) dragTool(*heldItem);
-    else if (heldItem && step == Step::Fruit) dragFruit(*heldItem);
+    if (heldItem && stepIndex == Step::Ingredients) dragTool(*heldItem);
+    else if (heldItem && stepIndex == Step::Fruit) dragFruit(*heldItem);
     else if (heldItem) dragGarnish(*heldItem);
     else if (isBowlHeld) dragBowl();
     else if (isMixerOn && !isOn(mixerSwitch, touchPoint)) stopMixer(false);
@@ -73,8 +73,8 @@ void CupCakePhase::onTouchesEnded(Touch* touch, Event*) {
     logTouchPoint();
     if (heldItem) pulseWhenIdle(2);
 
-    if (heldItem && step == Step::Ingredients) putBack(toolIcon[*heldItem], kTools[*heldItem].home);
-    else if (heldItem && step == Step::Fruit) putBack(fruitPlate[*heldItem], kFruits[*heldItem].home);
+    if (heldItem && stepIndex == Step::Ingredients) putBack(toolIcon[*heldItem], kTools[*heldItem].home);
+    else if (heldItem && stepIndex == Step::Fruit) putBack(fruitPlate[*heldItem], kFruits[*heldItem].home);
     else if (heldItem) putGarnishBack(*heldItem);
     else if (isBowlHeld) putBowlBack();
     else if (isMixerOn) stopMixer(true);
@@ -106,21 +106,21 @@ void CupCakePhase::pulseWhenIdle(float wait, float interval) {
 /// Draws the eye to something that can be touched next.
 void CupCakePhase::randomEffect() {
     Sprite* item = nullptr;
-    if (step == Step::Ingredients) item = randomItem(toolIcon);
-    else if (step == Step::Fruit) item = fruitIcon[randomBelow(kPulsingFruits)];
-    else if (step == Step::Frosting) item = creamCone;
-    else if (step == Step::Garnish) item = randomItem(garnishJar);
+    if (stepIndex == Step::Ingredients) item = randomItem(toolIcon);
+    else if (stepIndex == Step::Fruit) item = fruitIcon[randomBelow(kPulsingFruits)];
+    else if (stepIndex == Step::Frosting) item = creamCone;
+    else if (stepIndex == Step::Garnish) item = randomItem(garnishJar);
 
     // A bounce ends at full size, so it would bring out a thing that is shrunk away.
     if (!item || item->opacity() <= kUsed || item->scaleX() == 0) return;
-    item->run(bounce(step == Step::Ingredients ? 0.1f : 0.2f));
+    item->run(bounce(stepIndex == Step::Ingredients ? 0.1f : 0.2f));
 }
 
 /// Slides the panel out, and in again with the fruit or the garnishes.
 void CupCakePhase::changePanel() {
     toolPanel->run(sequence(easeBackIn(moveTo(1, kPanelAway)), easeBackOut(moveTo(1, {}))));
     playAfter(1.5f, "Panel Entry.mp3");
-    if (step == Step::Fruit) {
+    if (stepIndex == Step::Fruit) {
         sayAfter(1, "Add the fruits you like.mp3");
         for (Sprite* icon : toolIcon) icon->run(sequence(delay(1), scaleTo(0, 0)));
         for (Sprite* plate : fruitPlate) plate->run(sequence(delay(1), scaleTo(0, 1)));

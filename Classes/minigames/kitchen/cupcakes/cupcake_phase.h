@@ -50,11 +50,10 @@ private:
     void buildTray();
 
     // voices.cpp
-    void say(std::string_view voice);
     void sayAfter(float wait, std::string voice);
     void setAudio();
     void playAfter(float wait, std::string effect);
-    void stopSfxAudio() { stopEffect(soundId); }
+    void stopSfxAudio() { stopEffect(voiceId); }
     void appreaciation();
     void commonAppr();
 
@@ -100,12 +99,11 @@ private:
     void showCupMarkers();
     void hideCupMarkers();
 
-    Step step = Step::Ingredients;
+    Step stepIndex = Step::Ingredients;
     std::optional<std::size_t> heldItem;  ///< Which of the step's tools, plates or garnishes is being carried.
     bool isPlayStarted = false, isMixerOn = false, isBowlHeld = false;
     std::size_t pouredCount = 0, chosenFruit = 0, frostCount = 0, garnishCount = 0;
     int pickZOrder = 1000;
-    SoundId soundId = 0;  ///< The sound that the next voice cuts off.
     std::string nextVoice;
     ForEachTool<bool> toolVoicePlayed{};
     std::array<bool, cupcake_layout::kCups.size()> isGarnished{};

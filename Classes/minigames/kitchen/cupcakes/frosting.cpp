@@ -70,7 +70,7 @@ void CupCakePhase::fillCone() {
 /// Once the cone is full, the tray takes the mixer's place under a flash, and a hand brings the cone back.
 void CupCakePhase::bringTray() {
     constexpr float kStart = 7;
-    step = Step::Frosting;
+    stepIndex = Step::Frosting;
     pauseInput(kStart);
     mixerLayer->run(sequence(delay(kStart), place({1000, 0})));
     whiteFlash->run(sequence(delay(kStart), fadeIn(1), fadeOut(0.5f)));
@@ -94,7 +94,7 @@ void CupCakePhase::frostCup() {
         creamCone->run(sequence(delay(1.4f), moveTo(0.5f, kCups[frostCount].cone)));
         creamFlow->run(sequence(delay(0.7f), place(kCups[frostCount].flow)));
     } else {
-        step = Step::Garnish;
+        stepIndex = Step::Garnish;
         creamCone->run(sequence(delay(1.4f), fadeOut(0.5f)));
         scheduleOnce(&CupCakePhase::commonAppr, 0.7f);
         scheduleOnce(&CupCakePhase::changePanel, 3);

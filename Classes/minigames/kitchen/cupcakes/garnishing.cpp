@@ -62,7 +62,7 @@ void CupCakePhase::garnishCup(std::size_t index, std::size_t cup) {
         pauseInput(3);
         pulseWhenIdle(4);
     } else {
-        step = Step::Done;
+        stepIndex = Step::Done;
         disableInput();
         dismissPanel(3, 3.5f);
         sayAfter(5, "Yummy cup cakes are ready.mp3");

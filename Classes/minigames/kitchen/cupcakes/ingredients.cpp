@@ -49,7 +49,7 @@ void CupCakePhase::pourTool(std::size_t index) {
     pulseWhenIdle(4);
     endDrag();
     if (++pouredCount == kTools.size()) {
-        step = Step::Fruit;
+        stepIndex = Step::Fruit;
         scheduleOnce(&CupCakePhase::changePanel, tool.fruitAt);
     }
 

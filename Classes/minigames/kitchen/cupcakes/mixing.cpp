@@ -18,7 +18,7 @@ void CupCakePhase::openMixer(float wait, float soundWait) {
 }
 
 void CupCakePhase::readyMixer() {
-    step = Step::Mixer;
+    stepIndex = Step::Mixer;
     sayAfter(3, "Switch it on.mp3");
     mixerHead->run(sequence(delay(2), rotateTo(1, 0)));
     mixerHead->run(sequence(delay(2), CCSoundAction("Mixer Lead Close.mp3", 1)));
@@ -32,7 +32,7 @@ void CupCakePhase::pressSwitch() {
     if (!isOn(mixerSwitch, mixerLayer->fromWindow(toWindow(touchPoint)))) return;
     mixerSwitch->stopActions();
     switchMixer(true);
-    soundId = loopEffect("Mixer Run sound.mp3");
+    voiceId = loopEffect("Mixer Run sound.mp3");  // Like a voice, it is cut off by the next one.
     hintAnimation->HideHint();
     mixerBeater->run(forever(animate(numbered("CupCake_Mixture_Anim_{}.png", 1, 4), 0.02f)));
     mixBar->run(progressTo(3, 100));
@@ -66,7 +66,7 @@ void CupCakePhase::stopMixer(bool letGo) {
 }
 
 void CupCakePhase::mixtureComplete() {
-    step = Step::Bowl;
+    stepIndex = Step::Bowl;
     playEffect("mixer on off.mp3");
     sayAfter(1, "Pore the frosting in the cone.mp3");
     creamCone->hide();

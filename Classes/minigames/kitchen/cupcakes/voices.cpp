@@ -9,11 +9,6 @@ constexpr std::array kWorkPraise{"Amazing.mp3", "Awesome.mp3", "Too Good.mp3", "
 
 }  // namespace
 
-void CupCakePhase::say(std::string_view voice) {
-    stopSfxAudio();
-    soundId = playEffect(voice);
-}
-
 /// Only one line waits at a time: a child who is ahead of it hears the newer one in its place.
 void CupCakePhase::sayAfter(float wait, std::string voice) {
     nextVoice = std::move(voice);
@@ -23,15 +18,17 @@ void CupCakePhase::sayAfter(float wait, std::string voice) {
 void CupCakePhase::setAudio() {
     say(nextVoice);
     if (nextVoice != kIcingVoice) return;
-    scheduleOnce("icing's second line", 2.5f, [this] { soundId = playEffect("POUR THEM IN THE CUP CAKES .mp3"); });
+    scheduleOnce("icing's second line", 2.5f, [this] { voiceId = playEffect("POUR THEM IN THE CUP CAKES .mp3"); });
 }
 
 void CupCakePhase::playAfter(float wait, std::string effect) {
     background->run(sequence(delay(wait), CCSoundAction(std::move(effect), 1)));
 }
 
-void CupCakePhase::appreaciation() { say(step == Step::Fruit ? randomItem(kFruitPraise) : randomItem(kTastePraise)); }
+void CupCakePhase::appreaciation() {
+    say(stepIndex == Step::Fruit ? randomItem(kFruitPraise) : randomItem(kTastePraise));
+}
 
-void CupCakePhase::commonAppr() { soundId = playOneOf(kWorkPraise); }
+void CupCakePhase::commonAppr() { voiceId = playOneOf(kWorkPraise); }
 
 }  // namespace pomvale

@@ -92,7 +92,7 @@ void RefrigeratorView::lockTaps(float seconds) {
 void RefrigeratorView::Rnd_Appreciation() { playOneOf(kPraise); }
 
 void RefrigeratorView::finish() {
-    run(sequence(delay(1), CCSoundAction("Tool Entry & Exit 1.mp3", 0.16f)));
+    run(sequence(delay(1), CCSoundAction("Tool Entry & Exit 1.mp3", 0.16f, true)));
     basketLayer->run(sequence(delay(1), easeBackIn(moveTo(2, {1, -500}))));
     particleSetup->ResetParticle(true, kWindowCentre, 0.2f);
     stopAllEffects();

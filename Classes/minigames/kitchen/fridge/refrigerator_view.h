@@ -16,7 +16,7 @@ private:
     struct Dust {
         Sprite* sprite;
         Sprite* arrowIndication;
-        Vec2 spot;
+        Vec2 dustSpot;
     };
 
     /// A vegetable or bottle that is missing from the fridge.

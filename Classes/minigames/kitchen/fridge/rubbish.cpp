@@ -15,11 +15,11 @@ constexpr int kDustZ = 2;
 void RefrigeratorView::scatterDust() {
     const auto spots = shuffled(kDustSpots);
     for (std::size_t i = 0; i < dusts.size(); ++i) {
-        dusts[i].spot = spots[i];
+        dusts[i].dustSpot = spots[i];
         dusts[i].sprite = createSprite(this, fmt::format("Dust_{}.png", i + 1), spots[i], kDustZ);
     }
     for (Dust& dust : dusts) {
-        dust.arrowIndication = createSprite(this, "green_arrowIndication.png", dust.spot + Vec2{20, 20}, kDustZ);
+        dust.arrowIndication = createSprite(this, "green_arrowIndication.png", dust.dustSpot + Vec2{20, 20}, kDustZ);
         dust.arrowIndication->setOpacity(0);
         dust.arrowIndication->setRotation(140);
     }
@@ -29,7 +29,7 @@ void RefrigeratorView::scatterDust() {
 void RefrigeratorView::buildDustbin() {
     dustbinLayer = addSunkenLayer();
     dustbinLayer->run(sequence(delay(2), moveTo(1, {0, 1})));
-    run(sequence(delay(2), CCSoundAction("Tool Entry & Exit 1.mp3", 0.16f)));
+    run(sequence(delay(2), CCSoundAction("Tool Entry & Exit 1.mp3", 0.16f, true)));
     createSprite(dustbinLayer, "Dustbeen_1.png", {642, 133});
     closedLid = createSprite(dustbinLayer, "Dustbeen_2.png", kLid);
     openLid = createSprite(dustbinLayer, "Dustbeen_3.png", kLid);
@@ -77,7 +77,7 @@ void RefrigeratorView::releaseDust() {
     const Dust& dust = *std::exchange(heldDust, nullptr);
     setDustbinOpen(false);
     playEffect("Tool back.mp3");
-    dust.sprite->setPosition(dust.spot);
+    dust.sprite->setPosition(dust.dustSpot);
     dust.sprite->setZ(kDustZ);
 }
 
@@ -85,7 +85,7 @@ void RefrigeratorView::throwDustIn() {
     Sprite* dust = std::exchange(heldDust, nullptr)->sprite;
     settingPanel->ShowUI();
     Rnd_Appreciation();
-    run(sequence(delay(0.3f), CCSoundAction("put in dust bin_fridge.mp3", 0.55f)));
+    run(sequence(delay(0.3f), CCSoundAction("put in dust bin_fridge.mp3", 0.55f, true)));
     Touch_Method(2);
     logDebug("Interserct");
     particleSetup->ResetParticle(false, kLid, 0.5f);
@@ -105,7 +105,7 @@ void RefrigeratorView::swapBinForBasket() {
     playEffect("Let's keep those fresh vegetables in the fridge.mp3");
     dustbinLayer->run(sequence(delay(1), easeBackIn(moveTo(1, {1, -500}))));
     basketLayer->run(sequence(delay(1), easeBackIn(moveTo(1, {1, 1}))));
-    const Action swish = CCSoundAction("Tool back.mp3", 0.16f);
+    const Action swish = CCSoundAction("Tool back.mp3", 0.16f, true);
     run(sequence(delay(1), swish, delay(0.9f), swish));
     unschedule(&RefrigeratorView::RndArrowIndication);
 }

@@ -8,7 +8,7 @@ using namespace grill_layout;
 
 /// Takes the current skewer from the plate to its place, where it throbs now and then until it is tapped.
 void FoodView::bringSkewer() {
-    Sprite* stick = currentSkewer().stick;
+    Sprite* stick = currentSkewer().Stick;
     stick->run(sequence(pulse(0.3f, 0.65f, 0.5f), rotateTo(0.2f, 10), scaleTo(0.3f, 1), rotateTo(0.2f, 0),
                         moveTo(0.2f, kSkewerRest)));
     stick->run(forever(sequence(delay(10), pulse(0.5f, 1.1f))));
@@ -18,8 +18,8 @@ void FoodView::raiseSkewer() {
     playEffect("Barbecue skewer tap.mp3");
     Hint_Animation->HideRoundHint();
     isStickMove = true;
-    currentSkewer().stick->stopActions();
-    currentSkewer().stick->run(moveTo(0.2f, kSkewerRaised));
+    currentSkewer().Stick->stopActions();
+    currentSkewer().Stick->run(moveTo(0.2f, kSkewerRaised));
     scheduleOnce(&FoodView::GetFood, 0.1f);
     scheduleOnce(&FoodView::StickBack, 0.5f);
 }
@@ -39,7 +39,7 @@ void FoodView::GetFood() {
 void FoodView::thread(std::size_t food) {
     Skewer& skewer = currentSkewer();
     const bool isFirstSkewer = Current_Stick == 0;
-    Sprite* piece = createSprite(skewer.stick, fmt::format("usefood {}.png", food + 1), kSkewerTip, 6);
+    Sprite* piece = createSprite(skewer.Stick, fmt::format("usefood {}.png", food + 1), kSkewerTip, 6);
     piece->run(moveTo(1, kSlots[skewer.count++]));
     if (isFirstSkewer) piece->run(sequence(scaleTo(0, 1.3f), delay(0.2f), scaleTo(0.1f, 1)));
 
@@ -56,7 +56,7 @@ void FoodView::thread(std::size_t food) {
 }
 
 void FoodView::StickBack() {
-    Sprite* stick = currentSkewer().stick;
+    Sprite* stick = currentSkewer().Stick;
     if (!currentSkewer().isFull()) {
         stick->run(moveTo(0.1f, kSkewerRest));
         scheduleOnce(&FoodView::setStickMove, 0.1f);

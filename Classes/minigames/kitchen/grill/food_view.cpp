@@ -75,10 +75,7 @@ void FoodView::onTouchesEnded(Touch* touch, Event*) {
     locate(touch);
     // An earlier game may have left `isViewStart` set.
     if (!globals.isViewStart || !isPlayStarted) return;
-    for (const GrillPlace& place : places) {
-        place.glow->stopActions();
-        place.glow->hide();
-    }
+    for (const GrillPlace& place : places) place.hideGlow();
     isToolSound = false;
     logTouchPoint();
 

@@ -18,8 +18,8 @@ private:
     static constexpr int kPopupZ = 2000;
 
     struct Skewer {
-        Sprite* stick = nullptr;
-        ParticleSystem* steam = nullptr;
+        Sprite* Stick = nullptr;
+        ParticleSystem* Stick_Steam = nullptr;
         std::size_t count = 0;  ///< Of the pieces on it.
 
         bool isFull() const { return count == grill_layout::kSlots.size(); }
@@ -31,10 +31,14 @@ private:
     struct GrillPlace {
         std::array<Progress, grill_layout::kSeasonings> state{};
         std::array<Sprite*, grill_layout::kSeasonings> label{};
-        Sprite* glow = nullptr;
+        Sprite* Color_Lookup = nullptr;  ///< Glows on the skewer that the brush is wanted on.
         int Brush_Count = 0;
 
         bool has(std::size_t seasoning) const { return state[seasoning] != Progress::Open; }
+        void hideGlow() const {
+            Color_Lookup->stopActions();
+            Color_Lookup->hide();
+        }
     };
 
     /// The brush or a shaker.

@@ -16,7 +16,7 @@ void FoodView::pickBrush() {
     Brush->stopActions();
     if (Brush_Turn == places.size()) return;
 
-    Sprite* glow = places[Brush_Turn].glow;
+    Sprite* glow = places[Brush_Turn].Color_Lookup;
     glow->stopActions();
     glow->show();
     glow->run(forever(sequence(fadeIn(0.5f), fadeOut(0.5f))));
@@ -26,7 +26,7 @@ void FoodView::dragBrush() {
     if (Brush_Turn == places.size()) return;
     Brush->setPosition(touchPoint + Vec2{-50, 30});
     beginDrag();
-    if (isOn(skewers[kPlaces[Brush_Turn].skewer].stick, Brush->position())) stroke();
+    if (isOn(skewers[kPlaces[Brush_Turn].skewer].Stick, Brush->position())) stroke();
 }
 
 void FoodView::releaseBrush() {
@@ -36,9 +36,8 @@ void FoodView::releaseBrush() {
 
 void FoodView::stroke() {
     const std::size_t place = Brush_Turn;
-    places[place].glow->stopActions();
-    places[place].glow->hide();
-    if (!isSfx) skewers[kPlaces[place].skewer].steam->restart();
+    places[place].hideGlow();
+    if (!isSfx) skewers[kPlaces[place].skewer].Stick_Steam->restart();
     playGuardedEffect("Butter spread.mp3", 0.65f);
     if (++places[place].Brush_Count < kStrokesNeeded) return;
 

@@ -83,8 +83,8 @@ void FoodView::buildPlaces() {
         for (const Seasoning seasoning : {kOil, kSalt, kPepper}) {
             places[i].label[seasoning] = addShrunk(this, kLabels[seasoning], kPlaces[i].label, 6);
         }
-        places[i].glow = createSprite(this, "FoodViewColor-Lookup-1.png", kPlaces[i].position, 6);
-        places[i].glow->hide();
+        places[i].Color_Lookup = createSprite(this, "FoodViewColor-Lookup-1.png", kPlaces[i].position, 6);
+        places[i].Color_Lookup->hide();
     }
 
     const float x = kPlaces[0].label.x;
@@ -97,9 +97,9 @@ void FoodView::buildPlaces() {
 
 void FoodView::buildSkewers() {
     for (std::size_t i = 0; i < skewers.size(); ++i) {
-        Sprite* stick = skewers[i].stick = createSprite(this, "food_a1Stick.png", kOnPlate[i], 5);
+        Sprite* stick = skewers[i].Stick = createSprite(this, "food_a1Stick.png", kOnPlate[i], 5);
         stick->setScale(0.5f);
-        skewers[i].steam = addStoppedParticles(stick, "Z_steam.plist", stick->size().centre(), 7);
+        skewers[i].Stick_Steam = addStoppedParticles(stick, "Z_steam.plist", stick->size().centre(), 7);
     }
 }
 
@@ -111,8 +111,8 @@ void FoodView::showGrill() {
     for (const SeasoningTool& tool : tools) tool.icon->setScale(1);
     Brush->setScale(1);
     for (const Place& place : kPlaces) {
-        skewers[place.skewer].stick->setScale(1);
-        skewers[place.skewer].stick->setPosition(place.position);
+        skewers[place.skewer].Stick->setScale(1);
+        skewers[place.skewer].Stick->setPosition(place.position);
     }
 }
 
