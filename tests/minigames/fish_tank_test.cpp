@@ -162,6 +162,7 @@ TEST(FishTankGame, TheCanStaysWithinReach) {
     game.up();
     game.wait(0.55f);
     EXPECT_TRUE(kWindowBox.contains(Driver::centreOf(game.find(kCan))));
+    EXPECT_FALSE(game.find(kCan).windowBox().overlaps(game.find("back.png").windowBox()));
 }
 
 }  // namespace

@@ -64,9 +64,9 @@ void AquariumCleanView::releaseCan() {
     setCanZ(kLooseZ);
     can->stopActions();
     can->run(rotateTo(0.5f, 0));
-    // It stands above and to the left of the finger, and must stay within reach.
+    // It stands above and to the left of the finger, and must stay in sight and clear of the back button.
     if (can->y() >= 660) can->setY(590);
-    can->setX(std::max(can->x(), can->size().width));
+    can->setX(std::max(can->x(), kLeftmostCan));
 }
 
 void AquariumCleanView::foodAction() {
