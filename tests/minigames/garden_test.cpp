@@ -155,6 +155,26 @@ TEST(GardenGame, OnlyTheWateredPlantGrowsAndItStopsWhenThePotIsLetGo) {
     game.waitForSound("Wow those are beautiful flowers.mp3", 0.6f);
 }
 
+TEST(GardenGame, ThePotStaysWithinReach) {
+    Game game;
+    playUpToWatering(game);
+    game.move({0, 767});
+    game.up();
+    const Node& pot = game.find("GardenViewWater_Pot.png");
+    EXPECT_TRUE(kWindowBox.contains(Driver::centreOf(pot)));
+    EXPECT_FALSE(pot.windowBox().overlaps(game.find("back.png").windowBox()));
+}
+
+TEST(GardenGame, AFlowerStaysUprightHoweverLongItSways) {
+    Game game;
+    playUpToWatering(game, {1, 2, 3});
+    game.move(kHoles[1] + kPotGrip);
+    game.waitForSound("Wow those flowers look so pretty.mp3");
+    game.up();
+    game.wait(120);
+    EXPECT_NEAR(game.find("GardenViewFlower_2.png").rotation(), 0, 6);
+}
+
 TEST(GardenGame, PlantsThatGrewTallAfterTheWaterLeftStillBloom) {
     Game game;
     playUpToWatering(game, {4, 4, 2});

@@ -14,7 +14,7 @@ void GardenView::grabShovel() {
     if (isDigging()) return;
     takeTool();
     for (const Bed& bed : beds) {
-        if (bed.dug) continue;
+        if (bed.holeDug) continue;
         bed.ring->setPosition(bed.hole->position());
         bed.ring->setOpacity(kOpaque);
     }
@@ -27,7 +27,7 @@ void GardenView::dragShovel() {
     shovel->setPosition(touchPoint - Vec2{90, 35});
     const Vec2 tip = touchPoint - Vec2{165, 50};
     for (Bed& bed : beds) {
-        if (!bed.dug && Rect::around(bed.hole->position(), kDigZone).contains(tip)) dig(bed);
+        if (!bed.holeDug && Rect::around(bed.hole->position(), kDigZone).contains(tip)) dig(bed);
     }
 }
 
@@ -38,7 +38,7 @@ void GardenView::dig(Bed& bed) {
     settingPanel->ShowUI();
     hideRings();
     restartInputPause(3);
-    bed.dug = true;
+    bed.holeDug = true;
 
     const Vec2 hole = bed.hole->position();
     shovel->setPosition(hole + Vec2{55, 205});
@@ -51,7 +51,7 @@ void GardenView::dig(Bed& bed) {
     scheduleOnce(&GardenView::setFawdaParticle, 0.4f);
     bed.hole->run(sequence(delay(0.3f), animate(holeFrames(), 0.2f)));
 
-    if (!std::ranges::all_of(beds, &Bed::dug)) return;
+    if (!std::ranges::all_of(beds, &Bed::holeDug)) return;
     endStep(3);
     shovel->run(sequence(delay(2), fadeOut(0.5f), place(kParked)));
 }

@@ -21,7 +21,7 @@ constexpr std::array<Vec2, 21> kLeaves{{
 /// An endless lean to the left and back.
 struct Sway {
     float degrees, seconds;
-    float degreesBack = degrees, secondsBack = seconds;
+    float secondsBack = seconds;
 };
 
 struct BedSpot {
@@ -37,22 +37,22 @@ constexpr std::array kBeds{
             .plantPoint = {354, 411},
             .bloom = {354, 628},
             .bloomsAt = 0.79f,
-            .bloomSway = {4, 3, 4, 2},
-            .plantSway = {4, 3, 4, 2},
+            .bloomSway = {4, 3, 2},
+            .plantSway = {4, 3, 2},
             .praise = "Wow those are beautiful flowers.mp3",
             .bloomShowsAtOnce = true},
     BedSpot{.hole = {538, 230},
             .plantPoint = {532, 252},
             .bloom = {524, 448},
             .bloomsAt = 0.78f,
-            .bloomSway = {5, 4, 4, 4},
+            .bloomSway = {5, 4},
             .plantSway = {4, 4},
             .praise = "Wow those flowers look so pretty.mp3"},
     BedSpot{.hole = {702, 394},
             .plantPoint = {703, 417},
             .bloom = {701, 629},
             .bloomsAt = 0.78f,
-            .bloomSway = {4, 2, 4, 3},
+            .bloomSway = {4, 2, 3},
             .plantSway = {4, 2},
             .praise = "Very nice flowers.mp3"},
 };

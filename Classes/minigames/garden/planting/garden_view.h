@@ -24,7 +24,7 @@ private:
         Sprite* hole;
         Sprite* ring;
         Plant plant;
-        bool dug = false, sown = false;
+        bool holeDug = false, holeSown = false;
     };
 
     // garden_view.cpp: the scene and its touches.

@@ -31,7 +31,7 @@ void keepFading(Sprite* stage, float seconds, Opacity target) {
 }  // namespace
 
 Action sway(const garden_layout::Sway& lean) {
-    return forever(sequence(rotateBy(lean.seconds, -lean.degrees), rotateBy(lean.secondsBack, lean.degreesBack)));
+    return forever(sequence(rotateBy(lean.seconds, -lean.degrees), rotateBy(lean.secondsBack, lean.degrees)));
 }
 
 void Plant::addTo(Node* garden, std::size_t bed) {
@@ -44,8 +44,8 @@ void Plant::addTo(Node* garden, std::size_t bed) {
 }
 
 void Plant::sow(int packet) {
-    flower = packet;
-    logDebug("Which Flower is == {}", flower);
+    flowerOfHole = packet;
+    logDebug("Which Flower is == {}", flowerOfHole);
     sprout->run(sequence(delay(2.2f), scaleTo(1, 1)));
 }
 
@@ -76,8 +76,8 @@ void Plant::stopGrowing() {
 
 void Plant::bloom() {
     bloomed = true;
-    head->setPicture(fmt::format("GardenViewFlower_{}.png", flower));
-    logDebug("Which Flower is == {}", flower);
+    head->setPicture(fmt::format("GardenViewFlower_{}.png", flowerOfHole));
+    logDebug("Which Flower is == {}", flowerOfHole);
     if (bedSpot->bloomShowsAtOnce) head->setOpacity(244);
     head->run(sequence(delay(2), fadeIn(1)));
     head->run(sway(bedSpot->bloomSway));

@@ -27,7 +27,7 @@ private:
     void bloom();
 
     const garden_layout::BedSpot* bedSpot = nullptr;
-    int number = 0, flower = 0;
+    int number = 0, flowerOfHole = 0;
     bool bloomed = false;
     Sprite* sprout = nullptr;
     Sprite* middlePlant = nullptr;

@@ -17,7 +17,7 @@ Action vanish() { return sequence(fadeOut(1), place(kParked)); }
 void GardenView::scatterLeaves() {
     for (std::size_t i = 0; i < leaves.size(); ++i) {
         leaves[i] = createSprite(this, fmt::format("GardenViewLeaf_{}.png", i + 1), kLeaves[i]);
-        const float rest = std::lerp(0.3f, 1.0f, float(randomNumber()) / float(UINT32_MAX));
+        const float rest = randomBetween(0.3f, 1);
         leaves[i]->run(forever(sequence(delay(rest), rotateBy(1, -10), rotateBy(1, 10))));
     }
 }

@@ -8,7 +8,7 @@ namespace {
 
 constexpr Bees::Pace kBeePace{.waits = {8, 3}, .shortLeg = 1, .longLeg = 4};
 
-Action swish() { return CCSoundAction("Tool Entry & Exit 2.mp3", 0.52f); }
+Action swish() { return CCSoundAction("Tool Entry & Exit 2.mp3", 0.52f, true); }
 
 void returnToPanel(const SeedPanel::Packet& packet, float wait) {
     packet.carried->run(sequence(delay(wait), moveTo(0.3f, packet.onPanel->position()), hideSelf(), place(kParked)));
@@ -37,7 +37,8 @@ void GardenView::grabPacket() {
     if (carriedPacket) return;
     carriedPacket = sidePanel->packetAt(toWindow(touchPoint));
     if (!carriedPacket) return;
-    if (std::ranges::none_of(beds, &Bed::sown)) hintAnimation->RoundHint(beds.front().plant.spot().plantPoint, 0.2f);
+    if (std::ranges::none_of(beds, &Bed::holeSown))
+        hintAnimation->RoundHint(beds.front().plant.spot().plantPoint, 0.2f);
     selectedTool = Tool::Seeds;
     logDebug("Box No is== {}", carriedPacket->number);
     carriedPacket->onPanel->hide();
@@ -64,7 +65,7 @@ void GardenView::releasePacket() {
     for (Bed& bed : beds) {
         if (meet(bed.hole, packet.carried)) target = &bed;
     }
-    if (target && !target->sown) return sow(*target, packet);
+    if (target && !target->holeSown) return sow(*target, packet);
 
     playEffect("Tool Entry & Exit 2.mp3");
     restartInputPause(0.5f);
@@ -75,16 +76,16 @@ void GardenView::sow(Bed& bed, const SeedPanel::Packet& packet) {
     restartInputPause(3);
     pourSeeds(packet.carried, bed.hole->position());
     returnToPanel(packet, 2);
-    run(sequence(delay(0.7f), CCSoundAction("seeds.mp3", 0.81f), delay(1.5f), swish()));
+    run(sequence(delay(0.7f), CCSoundAction("seeds.mp3", 0.81f, true), delay(1.5f), swish()));
     particleSetup->ResetParticle(false, bed.hole->position(), 2.1f);
     scheduleOnce(&GardenView::randAppreciation, 2.1f);
 
-    bed.sown = true;
+    bed.holeSown = true;
     std::vector<std::string> closing = holeFrames();
     std::ranges::reverse(closing);
     bed.hole->run(sequence(delay(1.5f), animate(closing, 0.2f)));
     bed.plant.sow(packet.number);
-    if (std::ranges::all_of(beds, &Bed::sown)) finishSowing();
+    if (std::ranges::all_of(beds, &Bed::holeSown)) finishSowing();
 }
 
 void GardenView::finishSowing() {

@@ -3,6 +3,12 @@
 #include "minigames/garden/planting/garden_view.h"
 
 namespace pomvale {
+namespace {
+
+// The pot hangs to the left of the finger. Once let go, it must be in sight and clear of the back button.
+constexpr float kLeftmostRest = 240, kHighestRest = 700;
+
+}  // namespace
 
 void GardenView::grabWaterPot() {
     if (randomBelow(2) == 1) {
@@ -28,6 +34,7 @@ void GardenView::releaseWaterPot() {
     selectedTool = Tool::None;
     waterParticle->stop();
     waterPot->setRotation(0);
+    waterPot->setPosition({std::max(waterPot->x(), kLeftmostRest), std::min(waterPot->y(), kHighestRest)});
     setIsSFX();
     for (Bed& bed : beds) bed.plant.stopGrowing();
     unschedule(&GardenView::GrowthPlant);
