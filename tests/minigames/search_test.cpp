@@ -1,7 +1,7 @@
 #include <set>
 
 #include "drive/players/search_player.h"
-#include "minigames/puzzles/search/search_rules.h"
+#include "minigames/common/distinct_draw.h"
 #include "support/game.h"
 
 namespace pomvale {
@@ -9,6 +9,7 @@ namespace {
 
 namespace player = search_player;
 
+constexpr const char* kTick = "Clock Timer.mp3";
 constexpr const char* kBravo = "FV_WOW YOU FOUND ALL THE OBJECTS BRAVO.mp3";
 
 void start(Game& game) {
@@ -22,8 +23,8 @@ const Node& table(const Game& game) { return *game.find("HS_bg.png").parent(); }
 TEST(SearchRules, RepeatedTargetsAreDrawnAgain) {
     seedRandom(1);
     for (int draw = 0; draw < 100; ++draw) {
-        search_rules::Targets targets{5, 5, 5, 9, 9, 12};
-        search_rules::random_array_check(targets);
+        std::array targets{5, 5, 5, 9, 9, 12};
+        random_array_check(targets, 25);
         EXPECT_EQ(targets[0], 5);
         EXPECT_EQ(std::set(targets.begin(), targets.end()).size(), targets.size());
     }
@@ -58,9 +59,9 @@ TEST(SearchGame, IsLostAfterAMinuteAndHasNoBackKey) {
     game.expectBackLeadsTo("FindingStuffView");
     game.wait(48);
     EXPECT_EQ(game.timesHeard("Let's win this game.mp3"), 4);
-    EXPECT_EQ(game.timesHeard("Clock Timer.mp3"), 0);
+    EXPECT_EQ(game.timesHeard(kTick), 0);
     game.wait(11.5f);
-    EXPECT_EQ(game.timesHeard("Clock Timer.mp3"), 11);
+    EXPECT_EQ(game.timesHeard(kTick), 11);
     EXPECT_EQ(game.result(), "none");
     game.wait(1);
     game.expectLoss();
@@ -76,6 +77,16 @@ TEST(SearchGame, WrongTapsCostFiveSecondsEachDownToZero) {
     EXPECT_LT(game.now() - began, 20);
     EXPECT_TRUE(game.shows("0"));
     game.expectLoss();
+}
+
+TEST(SearchGame, TheTickingEndsWhenWrongTapsUseTheLastSecondsUp) {
+    Game game;
+    start(game);
+    game.waitForSound(kTick, 60);
+    player::lose(game);
+    game.forgetSounds();
+    game.wait(5);
+    EXPECT_EQ(game.timesHeard(kTick), 0);
 }
 
 TEST(SearchGame, TheSixthFindStopsTheClock) {

@@ -45,7 +45,8 @@ Choice FindTwoCloseCard(const ForEachCard<bool>& matched, bool computerHasPicked
     constexpr int kLuckyRoll = 3;
     const int first = drawUnmatched(matched);
     const int second = drawUnmatched(matched, first);
-    const int roll = 1 + randomBelow(computerHasPicked ? 4 : 9);
+    int roll = 1 + randomBelow(4);
+    if (!computerHasPicked) roll = 1 + randomBelow(9);  // Its first turn has longer odds.
     return {first, roll == kLuckyRoll ? partnerOf(first) : second};
 }
 

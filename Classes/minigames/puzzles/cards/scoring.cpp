@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "minigames/common/contest_voices.h"
 #include "minigames/common/motions.h"
+#include "minigames/common/puzzle_voices.h"
 #include "minigames/puzzles/cards/playing_card_view.h"
 
 namespace pomvale {
@@ -35,7 +35,7 @@ void PlayingCardView::keepPair(int first, int second) {
         scheduleOnce(&PlayingCardView::PhaseComplete, 0.5f);
         return;
     }
-    playOneOf(kContestPraise);
+    playOneOf(kPuzzlePraise);
     if (isPlayerTurn) TouchOn();
     else scheduleOnce(&PlayingCardView::ComputerTurn, 0.5f);
 }

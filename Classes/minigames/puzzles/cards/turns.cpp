@@ -1,7 +1,7 @@
 #include <utility>
 
-#include "minigames/common/contest_voices.h"
 #include "minigames/common/motions.h"
+#include "minigames/common/puzzle_voices.h"
 #include "minigames/puzzles/cards/playing_card_view.h"
 
 namespace pomvale {

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "minigames/common/distinct_draw.h"
 #include "minigames/puzzles/music_box/music_box.h"
 
 namespace pomvale {
@@ -32,25 +33,6 @@ constexpr float kWoundUp = 100;
 
 std::string cartPicture(int cart) { return fmt::format("MB2_MainItem{}.png", cart + 1); }
 
-using CartOrder = std::array<int, kCarts.size()>;
-
-/// The later number of the first pair that is equal, or null.
-int* findRepeat(CartOrder& order) {
-    for (auto first = order.begin(); first != order.end(); ++first) {
-        if (const auto second = std::find(first + 1, order.end(), *first); second != order.end()) return &*second;
-    }
-    return nullptr;
-}
-
-/// Draws every number, and then draws repeats again until there are none.
-CartOrder drawCartOrder() {
-    CartOrder order;
-    for (int& cart : order) cart = randomBelow(kCarts.size());
-    while (int* repeated = findRepeat(order)) *repeated = randomBelow(kCarts.size());
-    for (std::size_t i = 0; i < order.size(); ++i) logDebug("Uniq_Number[{}]===={}", i + 1, order[i] + 1);
-    return order;
-}
-
 }  // namespace
 
 void MusicBox::Create_Playarea2() {
@@ -80,9 +62,10 @@ void MusicBox::buildWheel() {
 
 /// One draw settles both which cart each seat would show, and which seats are taken from the start.
 void MusicBox::addSeats() {
-    const CartOrder Uniq_Number = drawCartOrder();
+    const auto Uniq_Number = drawDifferent<kCartCount>(kCartCount);
     for (int i = 0; i < kSeatsTakenAtFirst; ++i) isSeatTaken[Uniq_Number[i]] = true;
     for (int seat = 0; seat < kCartCount; ++seat) {
+        logDebug("Uniq_Number[{}]===={}", seat + 1, Uniq_Number[seat] + 1);
         seats[seat] = createSprite(wheel, cartPicture(Uniq_Number[seat]), kSeats[seat].onWheel, 4);
         seats[seat]->setRotation(-wheel->rotation());
         seats[seat]->setVisible(isSeatTaken[seat]);

@@ -2,14 +2,13 @@
 
 #include <utility>
 
+#include "minigames/common/puzzle_voices.h"
+
 namespace pomvale {
 namespace {
 
 constexpr int kPopupZ = 2000;
 constexpr Vec2 kPartAboveFinger{0, 100};
-constexpr std::array kPraise{"Great.mp3",     "Nice.mp3",      "Wow.mp3",          "Well done.mp3",
-                             "Wonderful.mp3", "Very Good.mp3", "That's Great.mp3", "That's Perfect.mp3",
-                             "Superb.mp3",    "Excellent.mp3"};
 
 }  // namespace
 
@@ -110,10 +109,7 @@ void MusicBox::cheer(Vec2 position, bool alwaysPraise) {
     if (alwaysPraise || randomBelow(2) == 0) scheduleOnce(&MusicBox::Appriciation, 0.5f);
 }
 
-void MusicBox::Appriciation() {
-    stopEffect(praiseId);
-    praiseId = playOneOf(kPraise);
-}
+void MusicBox::Appriciation() { say(randomItem(kPuzzlePraise)); }
 
 void MusicBox::Congo() { showWin(kPopupZ); }
 

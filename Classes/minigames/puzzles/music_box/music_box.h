@@ -81,7 +81,7 @@ private:
     bool isTouchLocked = false;
     bool isWheelReady = false;
     std::optional<int> selected_tap;
-    SoundId sfxId = 0, praiseId = 0;
+    SoundId sfxId = 0;
     ParticleSetup* particleSetup;
     Sprite* whiteFlash;
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "minigames/common/distinct_draw.h"
+
 namespace pomvale {
 namespace {
 
@@ -52,7 +54,7 @@ void FindingStuffView::buildTable() {
 
 void FindingStuffView::buildPanel() {
     panelSprite = createSprite(this, "HS_Panel.png", {kPanelPlace.x, -196}, 40);
-    targetNumbers = drawTargets();
+    targetNumbers = drawDifferent<kTargetCount>(kObjectCount);
     for (int i = 0; i < kTargetCount; ++i) {
         const Vec2 place{200 + 117 * float(i), 90};
         const int picture = targetNumbers[i] + 1;
@@ -86,9 +88,15 @@ void FindingStuffView::startingvocal() {
 void FindingStuffView::Timer() {
     if (!stopwatch->hasRunOut()) return stopwatch->tick();
     stopwatch->showTimeUp();
-    unschedule(&FindingStuffView::Timer);
+    stopClock();
     stopPrompting();
     showTryAgain(kPopupZ);
+}
+
+/// The ticking stops too: it is ten seconds long, however many of them wrong taps have taken off.
+void FindingStuffView::stopClock() {
+    unschedule(&FindingStuffView::Timer);
+    stopwatch->silence();
 }
 
 void FindingStuffView::randomEffects() { randomItem(sceneObjects)->run(pulse(0.2f, 0.9f)); }
@@ -97,7 +105,6 @@ void FindingStuffView::LevelComplete() {
     if (!std::ranges::all_of(slots, [](const Slot& slot) { return slot.wanted->opacity() == 0; })) return;
     particles->ResetParticle(true, {}, 0.2f);
     stopPrompting();
-    stopwatch->silence();
     searchRing->stopActions();
     playEffect("FV_WOW YOU FOUND ALL THE OBJECTS BRAVO.mp3");
     globals.Winner = true;

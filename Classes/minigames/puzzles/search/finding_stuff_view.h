@@ -31,6 +31,7 @@ private:
     void checkViewStart();
     void startingvocal();
     void Timer();
+    void stopClock();
     void randomEffects();
     void LevelComplete();
     void Congo();
@@ -59,13 +60,12 @@ private:
     void Appriciation();
     void Wrong_Appriciation();
 
-    search_rules::Targets targetNumbers{};
+    std::array<int, search_rules::kTargetCount> targetNumbers{};  ///< The object that each slot asks for.
     std::array<Slot, search_rules::kTargetCount> slots{};
     std::array<Sprite*, search_rules::kObjectCount> sceneObjects{};  ///< One that is hidden has been found.
     std::array<Rect, search_rules::kObjectCount> tapAreas{};
     int findCount = 0;
     bool isLampLit = true, isSearchReady = true;
-    SoundId voiceId = 0;
     Vec2 touchStart, lastTouch;
     int grabOffsetX = 0;
 

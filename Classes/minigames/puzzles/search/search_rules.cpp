@@ -1,9 +1,5 @@
 #include "minigames/puzzles/search/search_rules.h"
 
-#include <algorithm>
-
-#include "engine/random.h"
-
 namespace pomvale::search_rules {
 namespace {
 
@@ -38,27 +34,8 @@ constexpr Vec2 kPlaces[kObjectCount][kLayoutCount]{
     {{1010, 368}, {508, 359}, {1184, 266}},  // frog
 };
 
-void random_array_set(Targets& targets, Targets::iterator slot) {
-    *slot = engine::randomBelow(kObjectCount);
-    random_array_check(targets);
-}
-
 }  // namespace
 
 Vec2 placeOf(int object, int layout) { return kPlaces[object][layout]; }
-
-Targets drawTargets() {
-    Targets targets{};
-    for (int& target : targets) target = engine::randomBelow(kObjectCount);
-    random_array_check(targets);
-    return targets;
-}
-
-void random_array_check(Targets& targets) {
-    for (auto slot = targets.begin(); slot != targets.end(); ++slot) {
-        const auto repeat = std::find(slot + 1, targets.end(), *slot);
-        if (repeat != targets.end()) return random_array_set(targets, repeat);
-    }
-}
 
 }  // namespace pomvale::search_rules

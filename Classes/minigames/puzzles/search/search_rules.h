@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "engine/geometry.h"
 
 namespace pomvale::search_rules {
@@ -13,13 +11,5 @@ constexpr int kLayoutCount = 3;
 
 /// Where an object lies in the wide picture.
 engine::Vec2 placeOf(int object, int layout);
-
-/// The object that each slot of the panel asks for.
-using Targets = std::array<int, kTargetCount>;
-
-/// Any objects, all different.
-Targets drawTargets();
-/// Draws the later slot of each repeat again, until there is none.
-void random_array_check(Targets& targets);
 
 }  // namespace pomvale::search_rules

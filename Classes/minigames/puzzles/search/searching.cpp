@@ -74,7 +74,7 @@ void FindingStuffView::takeTarget(int index) {
     scheduleOnce(&FindingStuffView::Appriciation, 1.5f);
     // The next find may come before this one's check is due, so each has a timer of its own.
     scheduleOnce(fmt::format("check slot {}", index), 2, [this] { LevelComplete(); });
-    if (++findCount == kTargetCount) unschedule(&FindingStuffView::Timer);
+    if (++findCount == kTargetCount) stopClock();
 }
 
 void FindingStuffView::White_ParticleStopped() {

@@ -1,5 +1,4 @@
-#include "minigames/common/contest_voices.h"
-#include "minigames/common/motions.h"
+#include "minigames/common/puzzle_voices.h"
 #include "minigames/puzzles/search/finding_stuff_view.h"
 
 namespace pomvale {
@@ -18,14 +17,8 @@ void FindingStuffView::restartIdleVoice() {
 
 void FindingStuffView::Idel_Sound() { voiceId = playEffect(kUrgeToWin); }
 
-void FindingStuffView::Appriciation() {
-    stopEffect(voiceId);
-    voiceId = playOneOf(kContestPraise);
-}
+void FindingStuffView::Appriciation() { say(randomItem(kPuzzlePraise)); }
 
-void FindingStuffView::Wrong_Appriciation() {
-    stopEffect(voiceId);
-    voiceId = playOneOf(kRefusals);
-}
+void FindingStuffView::Wrong_Appriciation() { say(randomItem(kRefusals)); }
 
 }  // namespace pomvale

@@ -10,21 +10,8 @@ constexpr Vec2 kBoxPlace{465, 417};
 constexpr Vec2 kInsideBox{520, 417};
 constexpr Vec2 kAboveWindow{495, 1024};
 
-constexpr std::array<Vec2, 13> floorSlot{{
-    {897, 538},
-    {205, 315},
-    {901, 192},
-    {323, 189},
-    {922, 316},
-    {495, 251},
-    {93, 481},  //
-    {275, 442},
-    {108, 194},
-    {161, 76},
-    {640, 121},
-    {431, 86},
-    {745, 280},
-}};
+constexpr Vec2 floorSlot[]{{897, 538}, {205, 315}, {901, 192}, {323, 189}, {922, 316}, {495, 251}, {93, 481},
+                           {275, 442}, {108, 194}, {161, 76},  {640, 121}, {431, 86},  {745, 280}};
 
 }  // namespace
 
@@ -61,7 +48,7 @@ void Toyview::buildRoom() {
 
 void Toyview::scatterToys() {
     std::iota(toyOrder.begin(), toyOrder.end(), 0);
-    for (int i = toyCount - 1; i > 0; --i) std::swap(toyOrder[i], toyOrder[randomBelow(i + 1)]);
+    toyOrder = shuffled(toyOrder);
     for (int slot = 0; slot < toyCount; ++slot) {
         toySprite[toyOrder[slot]]->run(sequence(delay(0.5f), jumpTo(0.5f, floorSlot[slot], 10, 1)));
     }
