@@ -36,11 +36,11 @@ void FishView::BeforeStartRace() {
     player.rod->run(moveBy(0.5f, {-240, 0}));
     player.rod->run(beckon(0.3f, 0.9f));
     playEffect("Panel Entry.mp3");
-    scheduleOnce(&GameLayer::TouchEnable, 1);
+    scheduleOnce(&FishView::setTouch, 1);
 }
 
 void FishView::startContest() {
-    hasStarted = true;
+    introVoicePlayed = true;
     playEffect("Collect as more fishes as you can in your basket.mp3");
     hintHand->run(moveBy(0.5f, {320, 0}));
     computer.rod->run(moveBy(0.5f, {280, 0}));

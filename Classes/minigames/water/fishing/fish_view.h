@@ -43,6 +43,7 @@ private:
     void checkViewStart();
     void startingVocal() { scheduleOnce(&FishView::BeforeStartRace, 0); }
     void BeforeStartRace();
+    void setTouch() { enableInput(); }
     void startContest();
     void checkAllFishInNet();
     void ViewCompleted();
@@ -68,6 +69,7 @@ private:
     void onTouchesMoved(Touch* touch, Event*) override;
     void onTouchesEnded(Touch* touch, Event*) override;
     void setIsTouch() { isTouch = false; }
+    bool isHoldingFish() const { return player.held != nullptr; }
     void putRodDown();
     void fishAddToRoadUser(Fish& target);
     void fishAddToNetUser();
@@ -83,8 +85,9 @@ private:
     Fish* cpuTarget = nullptr;
     bool isCPUWorking = false;
     bool isDragging = false;
-    bool isTouch = false;  ///< The rod is on its way back, and can't be grabbed.
-    bool hasStarted = false, hasEnded = false;
+    bool isTouch = false;           ///< The rod is on its way back, and can't be grabbed.
+    bool introVoicePlayed = false;  ///< The first grab has started the contest.
+    bool hasEnded = false;
     bool hurryVoicePlayed = false;
     int userStreak = 0;  ///< The child's catches since the computer's last.
 

@@ -18,7 +18,7 @@ bool FishView::onTouchesBegan(Touch* touch, Event*) {
     settingPanel->HideUI();
     isDragging = true;
     tilt(player, kTilt);
-    if (!hasStarted) startContest();
+    if (!introVoicePlayed) startContest();
     return true;
 }
 
@@ -28,9 +28,9 @@ void FishView::onTouchesMoved(Touch* touch, Event*) {
     player.rod->setPosition(touchPoint + kRodOffset);
     for (Fish& each : fish) {
         const bool isUnderNet = pickArea(each.sprite->windowPosition()).contains(touchPoint + kPickOffset);
-        if (!player.held && each.mouthOpen && isUnderNet) fishAddToRoadUser(each);
+        if (!isHoldingFish() && each.mouthOpen && isUnderNet) fishAddToRoadUser(each);
     }
-    if (player.held && isOn(player.basket, touchPoint + kDropOffset)) fishAddToNetUser();
+    if (isHoldingFish() && isOn(player.basket, touchPoint + kDropOffset)) fishAddToNetUser();
 }
 
 /// A fish stays in the net, to be landed with a later drag.
