@@ -55,7 +55,7 @@ void SwimmingRace::buildCourse() {
 }
 
 void SwimmingRace::followPlayer() {
-    const float x = player.hull->x();
+    const float x = playerBoat.hull->x();
     if (x <= kWindowCentre.x) return;
     waterAnimParticle->setX(x);
     waveParticle->setX(x);

@@ -18,36 +18,36 @@ void SwimmingRace::Timer() {
 void SwimmingRace::BoatChecker() {
     followPlayer();
     followComputerPlan();
-    if (computer.isCrossingFinish()) finishComputer();
-    if (player.isCrossingFinish()) finishPlayer();
+    if (computerBoat.isCrossingFinish()) finishComputer();
+    if (playerBoat.isCrossingFinish()) finishPlayer();
 }
 
 void SwimmingRace::followComputerPlan() {
-    if (computerStage == kComputerPlan.size() || computer.hull->x() <= kComputerPlan[computerStage].fromX) return;
+    if (computerStage == kComputerPlan.size() || computerBoat.hull->x() <= kComputerPlan[computerStage].fromX) return;
     const Stage& stage = kComputerPlan[computerStage++];
     playEffect(stage.voice);
     if (stage.surges) powerSoundId = playEffect("boat get power.mp3");
     else stopEffect(powerSoundId);
-    computer.flame->setVisible(stage.surges);
-    computer.speed = stage.surges ? kBoostSpeed : kCruiseSpeed;
+    computerBoat.flame->setVisible(stage.surges);
+    computerBoat.speed = stage.surges ? kBoostSpeed : kCruiseSpeed;
 }
 
 /// The child has a countdown in which to come second.
 void SwimmingRace::finishComputer() {
     playEffect("whistle.mp3");
-    computer.finishTime = raceTime;
-    computer.halt();
-    computer.glideOut();
+    computerBoat.finishTime = raceTime;
+    computerBoat.halt();
+    computerBoat.glideOut();
     BoatRun();
     schedule(&SwimmingRace::No1To5Go, 1, countdownValue - 1, 1);
-    computer.rock(0.2f, 0.2f);
-    computer.showSlowWake();
+    computerBoat.rock(0.2f, 0.2f);
+    computerBoat.showSlowWake();
 }
 
 void SwimmingRace::finishPlayer() {
-    particleLayer->ResetParticle(false, fromWindow(player.hull->windowPosition()), 0);
+    particleLayer->ResetParticle(false, fromWindow(playerBoat.hull->windowPosition()), 0);
     playEffect("whistle.mp3");
-    player.finishTime = raceTime;
+    playerBoat.finishTime = raceTime;
     NumberComplete();
 }
 
@@ -63,31 +63,31 @@ void SwimmingRace::No1To5Go() {
 void SwimmingRace::NumberComplete() {
     stopEffect(engineSoundId);
     disableInput();
-    for (Sprite* sprite : {player.flame, countdownSprite, boosterButton}) sprite->hide();
+    for (Sprite* sprite : {playerBoat.flame, countdownSprite, boosterButton}) sprite->hide();
     for (const auto timer :
          {&SwimmingRace::No1To5Go, &SwimmingRace::PowerBooster, &SwimmingRace::BoatChecker, &SwimmingRace::Timer}) {
         unschedule(timer);
     }
-    for (RaceBoat* boat : {&computer, &player}) {
+    for (RaceBoat* boat : {&computerBoat, &playerBoat}) {
         boat->halt();
         boat->rock(0.2f, 0.2f);
     }
-    player.glideOut();
+    playerBoat.glideOut();
     scheduleOnce(&SwimmingRace::CompletePopupOpen, 2);
 }
 
 void SwimmingRace::CompletePopupOpen() {
     settingPanel->HideUI();
-    globals.FyourScore = player.finishTime.value_or(0);
-    if (!computer.finishTime) {
+    globals.FyourScore = playerBoat.finishTime.value_or(0);
+    if (!computerBoat.finishTime) {
         // The beaten boat never finishes, so its time is made up.
         globals.FcompScore = globals.FyourScore + randomBetween(1, 5);
         showWin(kResultZ);
         return;
     }
-    globals.FcompScore = *computer.finishTime;
+    globals.FcompScore = *computerBoat.finishTime;
     Hint_Congratulations* popup = showTryAgain(kResultZ);
-    if (popup && player.finishTime) popup->Star_Action(1);  // Second place lights a star, but pays none.
+    if (popup && playerBoat.finishTime) popup->Star_Action(1);  // Second place lights a star, but pays none.
 }
 
 }  // namespace pomvale

@@ -54,17 +54,17 @@ void SwimmingRace::buildOverlay() {
 }
 
 void SwimmingRace::buildBoats() {
-    computer = RaceBoat(kComputerLane, courseLayer, hudLayer);
-    computer.showFastWake();
-    computer.rock(0.1f, 0.1f);
-    player = RaceBoat(kPlayerLane, courseLayer, hudLayer);
+    computerBoat = RaceBoat(kComputerLane, courseLayer, hudLayer);
+    computerBoat.showFastWake();
+    computerBoat.rock(0.1f, 0.1f);
+    playerBoat = RaceBoat(kPlayerLane, courseLayer, hudLayer);
     setFastLook(false);
 }
 
 void SwimmingRace::BoatEntry() {
     engineSoundId = loopEffect("Boat 1.mp3");
-    computer.enter();
-    player.enter();
+    computerBoat.enter();
+    playerBoat.enter();
     scheduleOnce(&SwimmingRace::StartPopup, 2);
 }
 
@@ -73,10 +73,10 @@ void SwimmingRace::StartBoat() {
     enableInput();
     playEffect("whistle.mp3");
     timerLabel->show();
-    computer.fadeDriver();
-    player.fadeDriver();
-    player.speed = kIdleSpeed;
-    computer.speed = kCruiseSpeed;
+    computerBoat.fadeDriver();
+    playerBoat.fadeDriver();
+    playerBoat.speed = kIdleSpeed;
+    computerBoat.speed = kCruiseSpeed;
     BoatRun();
     schedule(&SwimmingRace::BoatChecker);
     schedule(&SwimmingRace::Timer, 0.01f);
@@ -84,9 +84,9 @@ void SwimmingRace::StartBoat() {
 
 /// One step of both boats. The next is called by a boat that is still racing, so halting that boat ends the chain.
 void SwimmingRace::BoatRun() {
-    if (!computer.finishTime) computer.advance();
-    player.advance();
-    const RaceBoat& pacer = computer.finishTime ? player : computer;
+    if (!computerBoat.finishTime) computerBoat.advance();
+    playerBoat.advance();
+    const RaceBoat& pacer = computerBoat.finishTime ? playerBoat : computerBoat;
     pacer.hull->run(sequence(delay(kStep), call(this, &SwimmingRace::BoatRun)));
 }
 

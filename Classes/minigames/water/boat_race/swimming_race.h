@@ -21,7 +21,7 @@ private:
     void startPlay() override { StartBoat(); }
     void StartBoat();
     void BoatRun();
-    bool hasStarted() const { return player.speed > 0; }
+    bool hasStarted() const { return playerBoat.speed > 0; }
     bool onBackKey() override { return hasStarted() && leaveToRoom(6); }
 
     // course.cpp
@@ -30,7 +30,6 @@ private:
 
     // throttle.cpp: the child's two buttons.
     bool onTouchesBegan(Touch* touch, Event*) override;
-    void onTouchesEnded(Touch* touch, Event*) override;
     void pressBoatButton();
     void restartSlowDown();
     void TimerDecrease();
@@ -49,7 +48,7 @@ private:
     void NumberComplete();
     void CompletePopupOpen();
 
-    RaceBoat computer, player;
+    RaceBoat computerBoat, playerBoat;
     float raceTime = 0;
     std::size_t computerStage = 0;
     int tapCount = 0, boostsUsed = 0;

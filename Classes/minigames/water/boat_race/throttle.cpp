@@ -6,30 +6,25 @@ using namespace race;
 
 bool SwimmingRace::onTouchesBegan(Touch* touch, Event*) {
     locate(touch);
-    if (!hasStarted() || player.finishTime) return true;
+    if (!hasStarted() || playerBoat.finishTime) return true;
     if (isOn(boatButton, touchPoint) && !boatButton->hasActions()) pressBoatButton();
     else if (isOn(boosterButton, touchPoint) && boosterButton->isVisible()) useBooster();
     return true;
 }
 
-void SwimmingRace::onTouchesEnded(Touch* touch, Event*) {
-    locate(touch);
-    logTouchPoint();
-}
-
 void SwimmingRace::pressBoatButton() {
     boatButton->run(pulse(0.1f, 0.9f));
     playEffect("Boat button.mp3");
-    if (player.speed == kBoostSpeed) return;
+    if (playerBoat.speed == kBoostSpeed) return;
 
     restartSlowDown();
-    player.speed = speedAfterTap(player.speed);
+    playerBoat.speed = speedAfterTap(playerBoat.speed);
     if (!boosterButton->isVisible()) ++tapCount;
     if (tapCount >= kTapsForBooster && boostsUsed < kBoostersPerRace) {
         tapCount = 0;
         scheduleOnce(&SwimmingRace::PowerBooster, 2);
     }
-    if (player.speed >= kFastSpeed && !fastLook) setFastLook(true);
+    if (playerBoat.speed >= kFastSpeed && !fastLook) setFastLook(true);
 }
 
 void SwimmingRace::restartSlowDown() {
@@ -38,19 +33,19 @@ void SwimmingRace::restartSlowDown() {
 }
 
 void SwimmingRace::TimerDecrease() {
-    player.speed = speedAfterRest(player.speed);
+    playerBoat.speed = speedAfterRest(playerBoat.speed);
     if (fastLook) setFastLook(false);
 }
 
 void SwimmingRace::setFastLook(bool fast) {
     fastLook = fast;
     if (fast) {
-        player.showFastWake();
-        player.shake();
+        playerBoat.showFastWake();
+        playerBoat.shake();
     } else {
-        player.showSlowWake();
-        player.hull->setRotation(0);
-        player.rock(0.3f, 0.2f);
+        playerBoat.showSlowWake();
+        playerBoat.hull->setRotation(0);
+        playerBoat.rock(0.3f, 0.2f);
     }
 }
 
@@ -68,9 +63,9 @@ void SwimmingRace::useBooster() {
     powerSoundId = playEffect("boat get power.mp3");
     particleLayer->ResetParticle(false, boosterButton->position(), 0);
     unschedule(&SwimmingRace::TimerDecrease);
-    player.flame->show();
-    player.showFastWake();
-    player.speed = kBoostSpeed;
+    playerBoat.flame->show();
+    playerBoat.showFastWake();
+    playerBoat.speed = kBoostSpeed;
     scheduleOnce(&SwimmingRace::SetPwerOff, 6);
     ++boostsUsed;
     boosterButton->hide();
@@ -79,9 +74,9 @@ void SwimmingRace::useBooster() {
 void SwimmingRace::SetPwerOff() {
     stopEffect(powerSoundId);
     restartSlowDown();
-    player.showSlowWake();
-    player.flame->hide();
-    player.speed = kFastSpeed;
+    playerBoat.showSlowWake();
+    playerBoat.flame->hide();
+    playerBoat.speed = kFastSpeed;
 }
 
 }  // namespace pomvale
