@@ -148,6 +148,26 @@ TEST(PlantCareGame, TongsLeftWithAnInsectCanBeTakenUpAgain) {
     }
 }
 
+TEST(PlantCareGame, AnInsectFlungIntoTheRisingJarLeavesTheGameWinnable) {
+    Game game;
+    start(game);
+    for (int i = 0; i < 5; ++i) {
+        take(game, kTongs);
+        grabInsect(game);
+        game.move(fingerFor(game, kTongs, {657, 206}));
+        game.up();  // While touches are paused.
+    }
+    EXPECT_EQ(game.timesHeard("germs put in jar.mp3"), 5);
+    game.wait(2);
+    EXPECT_FALSE(game.shows("PC_Jar1.png"));
+    for (const Node* insect : insects(game)) EXPECT_FALSE(Driver::isSeen(*insect));
+
+    spray(game);
+    snip(game);
+    waitForResult(game);
+    game.expectWin();
+}
+
 TEST(PlantCareGame, ATappedSpiderDropsAndIsBackAfterEightSeconds) {
     Game game;
     start(game);
