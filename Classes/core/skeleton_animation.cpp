@@ -40,10 +40,8 @@ std::optional<SkeletonNode::Attachment> SkeletonAnimation::EyeRotation_regionWit
     const auto texture = graphics().texture(picture);
     const Slot* present = findSlot(slot);
     if (!present || texture->area().isEmpty()) return std::nullopt;
-    const Rect area = present->attachment.area;
-    const Vec2 centre = present->attachment.corner + Size{area.width, area.height}.centre();
-    return Attachment{texture, texture->area(),
-                      centre - texture->size().centre() + Vec2{std::trunc(offset.x), std::trunc(offset.y)}};
+    const Vec2 centre = present->attachment.box.centre() + Vec2{std::trunc(offset.x), std::trunc(offset.y)};
+    return Attachment{texture, texture->area(), Rect::around(centre, texture->size())};
 }
 
 bool SkeletonAnimation::EyeRotation_setTexture(std::string_view picture, std::string_view slot, Vec2 offset) {

@@ -1,5 +1,7 @@
 #include "desktop/sdl_renderer.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "desktop/coverage.h"
@@ -88,6 +90,10 @@ private:
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Window* window, bool waitForDisplay) {
+#ifdef __GLIBC__
+    // Left to itself, the allocator would keep the room of every large picture that has passed through it.
+    mallopt(M_MMAP_THRESHOLD, 512 << 10);
+#endif
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;

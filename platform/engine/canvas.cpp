@@ -14,8 +14,7 @@ void Canvas::add(Texture& texture, Patch patch) {
 void Canvas::add(Texture& texture, const Affine& transform, const Rect& box, Color color, Blend blend) {
     const Rect area = texture.area();
     if (area.isEmpty()) return;
-    const Affine stretch{box.width / area.width, 0, 0, box.height / area.height, box.x, box.y};
-    add(texture, {.transform = transform * stretch, .area = area, .color = color, .blend = blend});
+    add(texture, {.transform = transform * Affine::fitting(area, box), .area = area, .color = color, .blend = blend});
 }
 
 void Canvas::flush(Surface* target, std::optional<Color> clear) {

@@ -17,6 +17,11 @@ Rect Rect::clipped(const Rect& other) const {
     return {corner.x, corner.y, std::min(right(), other.right()) - corner.x, std::min(top(), other.top()) - corner.y};
 }
 
+Affine Affine::fitting(const Rect& from, const Rect& to) {
+    const Vec2 scale{to.width / from.width, to.height / from.height};
+    return {scale.x, 0, 0, scale.y, to.x - from.x * scale.x, to.y - from.y * scale.y};
+}
+
 Affine Affine::placement(Vec2 position, float degrees, Vec2 scale) {
     const float cosine = degrees == 0 ? 1 : std::cos(radians(degrees));
     const float sine = degrees == 0 ? 0 : std::sin(radians(degrees));

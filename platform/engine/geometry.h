@@ -72,6 +72,8 @@ struct Affine {
 
     static constexpr Affine translation(Vec2 by) { return {1, 0, 0, 1, by.x, by.y}; }
     static constexpr Affine scaling(Vec2 by) { return {by.x, 0, 0, by.y, 0, 0}; }
+    /// Maps one box onto another. `from` must not be empty.
+    static Affine fitting(const Rect& from, const Rect& to);
     /// Scales, then turns clockwise by `degrees`, then moves.
     static Affine placement(Vec2 position, float degrees, Vec2 scale);
 

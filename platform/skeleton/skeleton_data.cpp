@@ -45,7 +45,8 @@ void parseSkeleton(const Json& json, const std::map<std::string, Rect>& regions,
         data.bones.push_back({bone.at("name"), parent, pointOf(bone)});
     }
     for (const Json& slot : json.at("slots")) {
-        data.slots.push_back({slot.at("name"), requiredIndex(data.bones, slot.at("bone")), pointOf(slot),
+        data.slots.push_back({slot.at("name"), requiredIndex(data.bones, slot.at("bone")),
+                              Rect{slot.at("x"), slot.at("y"), slot.at("width"), slot.at("height")},
                               regions.at(slot.at("name")), slot.value("alpha", 1.0f), slot.value("shown", true)});
     }
     for (const Json& entry : json.at("animations")) {

@@ -19,7 +19,7 @@ struct SkeletonData {
     struct Slot {
         std::string name;
         int bone = 0;
-        Vec2 corner;  ///< The part's bottom left, from the bone's joint.
+        Rect box;     ///< The part's place, from the bone's joint.
         Rect region;  ///< On the page, counted from its top left.
         float alpha = 1;
         bool shown = true;

@@ -26,7 +26,7 @@ void SkeletonNode::setToSetupPose() {
         const auto page = graphics().texture(data_->page);
         Rect area = slot.region;
         area.y = page->size().height - slot.region.top();
-        slots_.push_back({{.a = toOpacity(slot.alpha)}, {page, area, slot.corner}});
+        slots_.push_back({{.a = toOpacity(slot.alpha)}, {page, area, slot.box}});
     }
 }
 
@@ -125,10 +125,9 @@ SkeletonNode::Pose SkeletonNode::pose() const {
 void SkeletonNode::forEachShownPart(const std::function<void(const Slot&, const Affine&)>& visit) const {
     const Pose now = pose();
     for (std::size_t i = 0; i < slots_.size(); ++i) {
-        const auto& [texture, area, corner] = slots_[i].attachment;
+        const auto& [texture, area, box] = slots_[i].attachment;
         if (!now.slotsShown[i] || slots_[i].color.a == 0 || area.isEmpty()) continue;
-        visit(slots_[i],
-              now.bones[data_->slots[i].bone].transform * Affine::translation(corner - Vec2{area.x, area.y}));
+        visit(slots_[i], now.bones[data_->slots[i].bone].transform * Affine::fitting(area, box));
     }
 }
 

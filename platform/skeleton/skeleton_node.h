@@ -16,7 +16,7 @@ public:
     struct Attachment {
         std::shared_ptr<Texture> texture;
         Rect area;
-        Vec2 corner;  ///< From the bone's joint.
+        Rect box;  ///< Where the area is drawn, from the bone's joint.
     };
 
     /// This node's own state of a slot. Animations leave it alone.

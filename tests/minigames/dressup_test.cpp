@@ -47,7 +47,7 @@ using Look = std::multiset<std::pair<float, float>>;
 Look lookOf(const SkeletonNode& figure) {
     Look look;
     for (const auto& slot : figure.data().slots) {
-        if (figure.slotAlpha(slot.name) > slot.alpha) look.emplace(slot.region.width, slot.region.height);
+        if (figure.slotAlpha(slot.name) > slot.alpha) look.emplace(slot.box.width, slot.box.height);
     }
     return look;
 }

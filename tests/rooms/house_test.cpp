@@ -15,10 +15,6 @@ struct Way {
     std::function<void(Game&)> takeAndCheck;
 };
 
-void expectGame(Game& game, GameId id, std::string_view scene) {
-    if (catalogue.games.contains(id)) game.waitForScene(scene, 8);
-}
-
 Way door(int from, int to, Vec2 arrival) {
     return {fmt::format("Door{}To{}", from, to), from, [=](Game& game) {
                 dropAtDoor(game, to);
@@ -38,7 +34,7 @@ Way request(int slot, GameId id, const char* scene) {
                 openRequest(game, slot);
                 EXPECT_EQ(game.sceneName(), "LoadingScreen");
                 EXPECT_EQ(globals.whichLevel, id);
-                expectGame(game, id, scene);
+                game.waitForScene(scene, 8);
             }};
 }
 
@@ -48,7 +44,7 @@ Way chore(int number, GameId id, const char* scene) {
                 openChore(game, number);
                 EXPECT_EQ(globals.DirectViewIndex, number);
                 EXPECT_TRUE(globals.Globle_CharX != 0) << "the tap has missed";
-                expectGame(game, id, scene);
+                game.waitForScene(scene, 8);
             }};
 }
 

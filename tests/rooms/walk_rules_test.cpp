@@ -30,7 +30,6 @@ TEST(WalkRules, KeepTheHeroineOnTheFloor) {
         {kitchen::kLayout, {2836, 400}, {2836, 297}},  {garden::kLayout, {750, 100}, {750, 165}},
         {garden::kLayout, {1550, 600}, {1550, 600}},   {laundry::kLayout, {1300, 400}, {1300, 370}},
         {laundry::kLayout, {1300, 440}, {1300, 427}},  {laundry::kLayout, {179, 400}, kStays},
-        {kitchen::kLayout, {200, 700}, {346, 220}},    {kitchen::kLayout, {3030, 700}, {3030, 297}},
     };
     for (const auto& [room, finger, target, scrollX] : cases) {
         EXPECT_EQ(planStride(room.walk, kStays, finger, scrollX).walkTo, target) << "room " << room.number;

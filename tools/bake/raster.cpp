@@ -58,10 +58,13 @@ Area Raster::inkedArea() const {
     return right == 0 ? Area{} : Area{left, top, right - left, bottom - top};
 }
 
-void Raster::paste(const Raster& source, Area from, int x, int y) {
+void Raster::paste(const Raster& source, Area from, Area to) {
+    if (from.width == 0) return;
     const Painter painter(cairo_create(surface_.get()), cairo_destroy);
-    cairo_set_source_surface(painter.get(), source.surface_.get(), x - from.x, y - from.y);
-    cairo_rectangle(painter.get(), x, y, from.width, from.height);
+    cairo_translate(painter.get(), to.x, to.y);
+    cairo_scale(painter.get(), double(to.width) / from.width, double(to.height) / from.height);
+    cairo_set_source_surface(painter.get(), source.surface_.get(), -from.x, -from.y);
+    cairo_rectangle(painter.get(), 0, 0, from.width, from.height);
     cairo_fill(painter.get());
 }
 

@@ -21,7 +21,7 @@ public:
 
     /// The smallest area that holds every pixel that is not transparent.
     Area inkedArea() const;
-    void paste(const Raster& source, Area from, int x, int y);
+    void paste(const Raster& source, Area from, Area to);
     void savePng(const std::filesystem::path& file) const;
 
 private:

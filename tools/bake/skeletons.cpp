@@ -23,6 +23,7 @@ struct Point {
 struct Figure {
     std::string name;
     int width = 0, height = 0;
+    float resolution = 1;  ///< Pixels of the page to a unit of the drawing.
     std::map<std::string, Point> joints;
     std::vector<std::string> drawings;  ///< One for each slot.
     Json json{{"bones", Json::array()}, {"slots", Json::array()}, {"animations", Json::array()}};
@@ -118,7 +119,7 @@ void addAnimation(Figure& figure, pugi::xml_node animation, const Sheet& sheet) 
 
 Figure readFigure(pugi::xml_node svg, const Sheet& sheet) {
     Figure figure{svg.attribute("data-skeleton").value(), svg.attribute("width").as_int(),
-                  svg.attribute("height").as_int()};
+                  svg.attribute("height").as_int(), svg.attribute("data-resolution").as_float(1)};
     const auto members = membersOf(svg, sheet);
     for (const pugi::xml_node member : members) {
         if (std::string_view(member.name()) == "bone") addBone(figure, member);
@@ -134,23 +135,23 @@ struct Part {
     std::string slot;
     Raster raster;
     Area inked;
-    int pageX = 0, pageY = 0;
+    Area region;  ///< On the page.
 };
 
 /// Lays the parts out in rows, tallest first, and returns the page with them on it.
 Raster pack(std::vector<Part>& parts) {
-    std::ranges::stable_sort(parts, std::greater{}, [](const Part& part) { return part.inked.height; });
+    std::ranges::stable_sort(parts, std::greater{}, [](const Part& part) { return part.region.height; });
     int x = kGap, y = kGap, width = kGap, height = kGap;
     for (Part& part : parts) {
-        if (x > kGap && x + part.inked.width + kGap > kPageWidth) x = kGap, y = height;
-        part.pageX = x;
-        part.pageY = y;
-        x += part.inked.width + kGap;
+        if (x > kGap && x + part.region.width + kGap > kPageWidth) x = kGap, y = height;
+        part.region.x = x;
+        part.region.y = y;
+        x += part.region.width + kGap;
         width = std::max(width, x);
-        height = std::max(height, y + part.inked.height + kGap);
+        height = std::max(height, y + part.region.height + kGap);
     }
     Raster page(width, height);
-    for (const Part& part : parts) page.paste(part.raster, part.inked, part.pageX, part.pageY);
+    for (const Part& part : parts) page.paste(part.raster, part.inked, part.region);
     return page;
 }
 
@@ -160,8 +161,12 @@ void bakeFigure(Figure figure, const fs::path& folder) {
         const Raster raster = Raster::fromSvg(figure.drawings[parts.size()], figure.width, figure.height);
         const Area inked = raster.inkedArea();
         const Point joint = jointOf(figure, slot["bone"]);
-        slot.update({{"x", inked.x - joint.x}, {"y", joint.y - (inked.y + inked.height)}});
-        parts.push_back({slot["name"], raster, inked});
+        slot.update({{"x", inked.x - joint.x},
+                     {"y", joint.y - (inked.y + inked.height)},
+                     {"width", inked.width},
+                     {"height", inked.height}});
+        const auto pixels = [&](int units) { return int(std::ceil(units * figure.resolution)); };
+        parts.push_back({slot["name"], raster, inked, {0, 0, pixels(inked.width), pixels(inked.height)}});
     }
 
     const std::string pageName = figure.name + ".atlas.png";
@@ -169,7 +174,7 @@ void bakeFigure(Figure figure, const fs::path& folder) {
     Json atlas{{"page", pageName}, {"regions", Json::object()}};
     for (const Part& part : parts) {
         if (atlas["regions"].contains(part.slot)) throw std::runtime_error("two slots are named " + part.slot);
-        atlas["regions"][part.slot] = {part.pageX, part.pageY, part.inked.width, part.inked.height};
+        atlas["regions"][part.slot] = {part.region.x, part.region.y, part.region.width, part.region.height};
     }
     writeFile(folder / (figure.name + ".atlas"), atlas.dump());
     writeFile(folder / (figure.name + ".json"), figure.json.dump());

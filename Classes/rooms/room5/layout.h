@@ -73,9 +73,6 @@ inline const RoomLayout kLayout{
                     {{between(2597, 2680), above(390)}, {}, 470},
                     {{between(2680, 2836), above(357)}, {}, 350},
                     {{between(2680, 3000), above(292)}, {}, 297},
-                    // The walls at both ends.
-                    {{.x = below(310)}, 346, 220},
-                    {{above(3000), above(292)}, {}, 297},
                 },
             .rulesSetGait = true,
         },
