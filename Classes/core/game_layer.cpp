@@ -56,8 +56,7 @@ void GameLayer::pauseInput(float seconds) {
 
 void GameLayer::Touch_Method(float seconds) {
     DisableTouch();
-    unschedule(&GameLayer::EnableTouch);
-    scheduleOnce(&GameLayer::EnableTouch, seconds);
+    rescheduleOnce(&GameLayer::EnableTouch, seconds);
 }
 
 void GameLayer::Touch_End_MovingSprite(Node* sprite, Vec2 point) {
@@ -65,16 +64,24 @@ void GameLayer::Touch_End_MovingSprite(Node* sprite, Vec2 point) {
     sprite->run(sequence(easeBackOut(moveTo(0.3f, point)), hideSelf()));
 }
 
-void GameLayer::playGuardedEffect(std::string_view effect, float seconds) {
-    if (std::exchange(isSfx, true)) return;
-    playEffect(effect);
+bool GameLayer::claimEffect(float seconds) {
+    if (std::exchange(isSfx, true)) return false;
     scheduleOnce(&GameLayer::Reset_Sfx, seconds);
+    return true;
+}
+
+bool GameLayer::claimVoice(float seconds) {
+    if (std::exchange(isVocal, true)) return false;
+    scheduleOnce(&GameLayer::Reset_Vocal, seconds);
+    return true;
+}
+
+void GameLayer::playGuardedEffect(std::string_view effect, float seconds) {
+    if (claimEffect(seconds)) playEffect(effect);
 }
 
 void GameLayer::playGuardedVoice(std::string_view voice, float seconds) {
-    if (std::exchange(isVocal, true)) return;
-    playEffect(voice);
-    scheduleOnce(&GameLayer::Reset_Vocal, seconds);
+    if (claimVoice(seconds)) playEffect(voice);
 }
 
 }  // namespace pomvale

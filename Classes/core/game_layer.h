@@ -60,9 +60,12 @@ protected:
     /// Sends a dropped sprite to `point`, where it hides.
     void Touch_End_MovingSprite(Node* sprite, Vec2 point);
 
-    /// Plays an effect unless `isSfx` says that one is playing, and marks it as playing for `seconds`.
-    void playGuardedEffect(std::string_view effect, float seconds);
+    /// False while `isSfx` says that an effect is playing; otherwise marks one as playing for `seconds`.
+    bool claimEffect(float seconds);
     /// The same for a voice, with `isVocal`.
+    bool claimVoice(float seconds);
+    // These play the sound if their claim succeeds.
+    void playGuardedEffect(std::string_view effect, float seconds);
     void playGuardedVoice(std::string_view voice, float seconds);
 
     Vec2 touchPoint;

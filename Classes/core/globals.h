@@ -39,6 +39,9 @@ enum GameId : int {
     kInRoom = 50,
 };
 
+/// The values of `Current_View`.
+enum RoomNumber : int { kBedroom = 1, kLivingRoom, kBathroom, kPlayroom, kKitchen, kGarden, kLaundry };
+
 /// How a room is entered: the values of `FromLevelScreen`.
 enum EntryMode : int { kThroughDoor = 0, kFromMenu = 1, kFromMiniGame = 2 };
 

@@ -41,11 +41,6 @@ void Label::setStyle(TextStyle style) {
     texture_.reset();
 }
 
-void Label::setFontSize(float size) {
-    style_.size = size;
-    texture_.reset();
-}
-
 Texture& Label::texture() const {
     if (!texture_) texture_ = typeset(text_, style_);
     return *texture_;

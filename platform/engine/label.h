@@ -14,7 +14,6 @@ public:
     void setText(std::string text);
     const TextStyle& style() const { return style_; }
     void setStyle(TextStyle style);
-    void setFontSize(float size);
 
     /// Without a renderer, an estimate.
     Size size() const override { return texture().size(); }

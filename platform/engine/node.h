@@ -143,6 +143,17 @@ public:
     }
     void scheduleOnce(const TimerKey& key, float delay, std::function<void()> callback);
     void schedule(const TimerKey& key, float interval, std::function<void()> callback);
+    // These two count the time afresh, also for a timer that is pending.
+    template <class Member>
+    void rescheduleOnce(Member member, float delay) {
+        unschedule(member);
+        scheduleOnce(member, delay);
+    }
+    template <class Member>
+    void reschedule(Member member, float interval) {
+        unschedule(member);
+        schedule(member, interval);
+    }
     bool isScheduled(const TimerKey& key) const;
     void unschedule(const TimerKey& key);
     void unscheduleAll();

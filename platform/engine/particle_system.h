@@ -15,7 +15,6 @@ public:
     void restart();
     /// Ends the emission; the living particles play out.
     void stop() { emitting_ = false; }
-    bool isEmitting() const { return emitting_; }
     /// Negative is endless.
     void setDuration(float seconds) { recipe_.duration = seconds; }
     void setRemoveWhenFinished(bool remove) { removeWhenFinished_ = remove; }

@@ -18,8 +18,7 @@ void Sprite::crop(const Rect& area) {
 
 void Sprite::draw(Canvas& canvas, const Affine& transform) {
     if (!texture_ || area_.isEmpty()) return;
-    const Vec2 stretch{size().width / area_.width * (flippedX_ ? -1.0f : 1.0f),
-                       size().height / area_.height * (flippedY_ ? -1.0f : 1.0f)};
+    const Vec2 stretch{size().width / area_.width * (flippedX_ ? -1.0f : 1.0f), size().height / area_.height};
     const Affine fit = Affine::placement(size().centre(), 0, stretch) * Affine::translation(-area_.centre());
     canvas.add(*texture_, {.transform = transform * fit, .area = area_, .color = color(), .blend = blend_});
 }

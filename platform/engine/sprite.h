@@ -21,8 +21,6 @@ public:
 
     /// Flipping mirrors the picture alone, not the children.
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
-    void setFlippedY(bool flipped) { flippedY_ = flipped; }
-    bool isFlippedX() const { return flippedX_; }
     void setBlend(Blend blend) { blend_ = blend; }
 
     std::string name() const override { return texture_ ? texture_->name() : ""; }
@@ -34,7 +32,7 @@ private:
     std::shared_ptr<Texture> texture_;
     Rect area_;
     Blend blend_ = Blend::Normal;
-    bool flippedX_ = false, flippedY_ = false;
+    bool flippedX_ = false;
 };
 
 }  // namespace engine

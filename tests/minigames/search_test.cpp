@@ -1,7 +1,7 @@
 #include <set>
 
 #include "drive/players/search_player.h"
-#include "minigames/common/distinct_draw.h"
+#include "minigames/common/chance.h"
 #include "support/game.h"
 
 namespace pomvale {

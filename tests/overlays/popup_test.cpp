@@ -22,7 +22,7 @@ public:
 
 private:
     void startPlay() override { ++starts; }
-    bool onBackKey() override { return leaveToRoom(7); }
+    bool onBackKey() override { return leaveToRoom(kLaundry); }
 };
 
 constexpr Vec2 kHomeButton{646, 130}, kReplayButton{452, 130}, kBackButton{70, 695};

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <span>
 
-#include "minigames/common/motions.h"
+#include "minigames/common/sprites.h"
 
 namespace pomvale {
 namespace {

@@ -34,11 +34,4 @@ bool ErasableLayer::wipe(Vec2 from, Vec2 to, const std::function<bool()>& mayWip
     return true;
 }
 
-bool removeFirstWithin(std::vector<Vec2>& checkPoints, const Rect& box) {
-    const auto point = std::ranges::find_if(checkPoints, [&](Vec2 each) { return box.contains(each); });
-    if (point == checkPoints.end()) return false;
-    checkPoints.erase(point);
-    return true;
-}
-
 }  // namespace pomvale

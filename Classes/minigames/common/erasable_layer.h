@@ -30,7 +30,4 @@ private:
     Eraser eraser{};
 };
 
-/// Measures how much has been wiped: takes the first point that lies in `box` off the list.
-bool removeFirstWithin(std::vector<Vec2>& checkPoints, const Rect& box);
-
 }  // namespace pomvale

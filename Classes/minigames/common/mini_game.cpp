@@ -12,35 +12,35 @@ void MiniGame::onLeaving() {
     unscheduleAll();
 }
 
-Hint_Congratulations* MiniGame::showHint(int z) {
+void MiniGame::squeeze(Node* background) {
+    setScaleX(kSqueeze);
+    background->setScaleX(kWidening);
+}
+
+Hint_Congratulations* MiniGame::addPopup(Role role, int z) {
     Hint_Congratulations* popup = addChild(create<Hint_Congratulations>(), z);
-    popup->setHint();
+    (popup->*role)();
+    if (squeezesPopups) popup->setScaleX(kSqueeze);
     return popup;
 }
 
-Hint_Congratulations* MiniGame::addResult(int z) {
+Hint_Congratulations* MiniGame::addResult(Role role, int z) {
     if (resultShown || beingLeft) return nullptr;
     resultShown = true;
-    return addChild(create<Hint_Congratulations>(), z);
+    return addPopup(role, z);
 }
 
-Hint_Congratulations* MiniGame::showWin(int z) {
-    Hint_Congratulations* popup = addResult(z);
-    if (popup) popup->setCongratulations();
-    return popup;
-}
+Hint_Congratulations* MiniGame::showHint(int z) { return addPopup(&Hint_Congratulations::setHint, z); }
 
-Hint_Congratulations* MiniGame::showTryAgain(int z) {
-    Hint_Congratulations* popup = addResult(z);
-    if (popup) popup->setTryAgain();
-    return popup;
-}
+Hint_Congratulations* MiniGame::showWin(int z) { return addResult(&Hint_Congratulations::setCongratulations, z); }
+
+Hint_Congratulations* MiniGame::showTryAgain(int z) { return addResult(&Hint_Congratulations::setTryAgain, z); }
 
 void MiniGame::onKeyReleased(Key key, Event* event) {
     if (!globals.IsHintPopUp && !resultShown) GameLayer::onKeyReleased(key, event);
 }
 
-bool MiniGame::leaveToRoom(int room) {
+bool MiniGame::leaveToRoom(RoomNumber room) {
     stopActions();
     stopAllEffects();
     openRoom(room, kShortRing);

@@ -9,19 +9,22 @@ inline Action beckon(float seconds = 0.5f, float peak = 1.1f, float rest = 1) {
     return forever(pulse(seconds, peak, rest));
 }
 
+/// The endless pulse of a ring that marks a target.
+inline Action ringPulse(float small = 0.3f, float large = 0.8f) {
+    return forever(sequence(scaleTo(0.5f, small), delay(0.01f), scaleTo(0.5f, large), delay(0.01f)));
+}
+
+/// Goes to and fro for ever, in `seconds` each way.
+inline Action swing(float seconds, Vec2 by) { return forever(sequence(moveBy(seconds, by), moveBy(seconds, -by))); }
+
 /// Takes a dropped thing back to its place, with a little overshoot.
 inline Action flyBack(Vec2 home, float seconds = 0.3f) { return easeBackOut(moveTo(seconds, home)); }
 
-/// Hit tests in the node's parent's space.
-inline bool isOn(const Node* node, Vec2 point) { return node->box().contains(point); }
-inline bool meet(const Node* one, const Node* other) { return one->box().overlaps(other->box()); }
-
-inline float randomBetween(float low, float high) { return std::lerp(low, high, float(randomNumber()) / 0x1p32f); }
-
-/// Plays one of a list of voices, each as likely as the others.
-template <class Voices>
-SoundId playOneOf(const Voices& voices) {
-    return playEffect(randomItem(voices));
+/// Keeps something from happening too often, by having a node run a wait. False while the node is still busy.
+inline bool startCooldown(Node* node, float seconds) {
+    if (node->hasActions()) return false;
+    node->run(delay(seconds));
+    return true;
 }
 
 }  // namespace pomvale

@@ -1,13 +1,10 @@
 #include "minigames/cleaning/floor/clean_view.h"
 
-#include "minigames/common/praise.h"
-
 namespace pomvale {
 namespace {
 
 using namespace floor_layout;
 
-constexpr int kPopupZ = 2000;
 constexpr std::array kClosingLines{"Superb the floor shines.mp3", "Now the floor shines.mp3"};
 
 }  // namespace
@@ -15,7 +12,7 @@ constexpr std::array kClosingLines{"Superb the floor shines.mp3", "Now the floor
 CleanView::CleanView() : MiniGame(kFloorGame, "Clean View") {
     globals.isViewStart = true;
     enableInput();
-    showHint(kPopupZ);
+    showHint();
     for (HintAnimation*& hint : roundHints) hint = addPointers(200);
     for (ParticleSetup*& bursts : particles) bursts = addBursts(200);
     addSettingPanel();
@@ -40,8 +37,7 @@ void CleanView::buildRoom() {
     bucketTop = createSprite(this, "CV_Bucket_Top.png", {906, 449}, 1);
     createSprite(this, "CV_Dustbin.png", {386, 570});
     dustbinLid = createSprite(this, "Dustbeen_close.png", {387, 622});
-    binDropPoint = createSprite(this, "CV_DustPan.png", {370, 523});
-    binDropPoint->hide();
+    binDropPoint = addHidden(this, "CV_DustPan.png", {370, 523});
 
     for (std::size_t i = 0; i < garbage.size(); ++i) {
         garbage[i] = createSprite(this, fmt::format("CV_garbageObject{}.png", i + 1), kLitter[i].start, 15);
@@ -54,23 +50,19 @@ void CleanView::buildTools() {
     broom = createSprite(this, "CV_Broom.png", {1500, 403}, 15);
     broomHead = createSprite(this, "fire.png", broom->position(), -250);
     broomHead->setScale(0.3f);
-    broomDust = createSprite(broom, "BroomDust1.png", {120, 45}, 15);
-    broomDust->hide();
+    broomDust = addHidden(broom, "BroomDust1.png", {120, 45}, 15);
 
     dustPan = createSprite(this, "CV_Dust_Pan.png", kParked, 50);
     for (std::size_t i = 0; i < panGarbage.size(); ++i) {
-        panGarbage[i] = createSprite(dustPan, garbage[i]->name(), {60, 50});
+        panGarbage[i] = addHidden(dustPan, garbage[i]->name(), {60, 50});
         panGarbage[i]->setScale(0.8f);
-        panGarbage[i]->hide();
     }
 
     mop = createSprite(this, "CV_Mop.png", kParked, 15);
     mop->setScale(1.2f);
-    mopDirt = createSprite(mop, "Mop_dirt.png", {53, 163}, 15);
-    mopDirt->setOpacity(0);
-    bucketPopup = createSprite(this, "CV_Bucket_popup.png", {487, 232}, 10);
+    mopDirt = addTransparent(mop, "Mop_dirt.png", {53, 163}, 15);
+    bucketPopup = addHidden(this, "CV_Bucket_popup.png", {487, 232}, 10);
     bucketPopup->setRotation(-30);
-    bucketPopup->hide();
     waterParticle = addStoppedParticles(this, "waterBucketpart.plist", {900, 475}, 100);
 }
 
@@ -149,7 +141,7 @@ void CleanView::setViewCompl() {
 }
 
 void CleanView::Congratulations() {
-    showWin(kPopupZ);
+    showWin();
     park(settingPanel);
 }
 

@@ -3,7 +3,6 @@
 #include "minigames/cleaning/floor/floor_layout.h"
 #include "minigames/common/erasable_layer.h"
 #include "minigames/common/mini_game.h"
-#include "minigames/common/motions.h"
 
 namespace pomvale {
 
@@ -90,7 +89,7 @@ private:
     std::array<ParticleSetup*, floor_layout::kSparkles.size()> particles{};
     ErasableLayer* dirtLayer;
     ParticleSystem* waterParticle;
-    Sprite* background;  ///< While it runs a wait, the tool in hand does not start to rock again.
+    Sprite* background;  ///< Runs the cooldown between two rockings of the tool in hand.
     Sprite* bucketTop;
     Sprite* bucketPopup;
     Sprite* dustbinLid;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "minigames/cleaning/floor/clean_view.h"
 
 namespace pomvale {
@@ -52,15 +54,16 @@ void CleanView::releaseMop() {
 }
 
 void CleanView::wiggleMop() {
-    if (background->hasActions()) return;
-    background->run(delay(0.6f));
+    if (!startCooldown(background, 0.6f)) return;
     mop->stopActions();
     mop->setRotation(0);
     mop->run(sequence(rotateTo(0.3f, 20), rotateTo(0.3f, 0)));
 }
 
 void CleanView::countWipedSpot() {
-    if (!removeFirstWithin(checkPoints, eraser->box())) return;
+    const auto spot = std::ranges::find_if(checkPoints, [this](Vec2 point) { return isOn(eraser, point); });
+    if (spot == checkPoints.end()) return;
+    checkPoints.erase(spot);
     logDebug("dorwick...{}", checkPoints.size());
     if (isDipDue(checkPoints.size())) {
         mopDirt->setOpacity(kOpaque);
@@ -78,8 +81,9 @@ void CleanView::dipMop() {
     mopNeedsWater = false;
     bucketPopup->hide();
 
-    const Action setOpacityBucket = call([this] { bucketTop->setZ(100); });  // The rim comes in front of the mop,
-    const Action setOpacityMop = CCZorderLocal(255);                         // and the mop in front of the rim again.
+    // Despite their names these change the drawing order: the rim covers the mop for as long as it is in the bucket.
+    const Action setOpacityBucket = call([this] { bucketTop->setZ(100); });
+    const Action setOpacityMop = CCZorderLocal(255);
     const Action plunge = sequence(moveTo(0.3f, {900, 638}), sound("mop dip in water.mp3"), moveTo(0.3f, {900, 554}),
                                    call(this, &CleanView::setWaterParticle));
     mop->run(sequence(moveTo(0.5f, {900, 645}), setOpacityBucket, repeat(plunge, 3), moveTo(0.5f, {900, 660}),

@@ -48,8 +48,7 @@ void CleanView::sweepPiece(std::size_t index) {
 }
 
 void CleanView::Brush_Animate() {
-    if (background->hasActions()) return;
-    background->run(delay(0.7f));
+    if (!startCooldown(background, 0.7f)) return;
     Broom_DustAnimation();
     broom->stopActions();
     broom->setRotation(0);

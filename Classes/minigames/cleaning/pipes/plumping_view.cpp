@@ -15,9 +15,7 @@ void mirrorBack(Node* node) { node->setScaleX(-node->scaleX()); }
 
 /// A fill that shows through the piece's glass once it is faded in.
 Sprite* addFill(Sprite* piece, std::string_view picture) {
-    Sprite* fill = createSprite(piece, picture, piece->size().centre(), -1);
-    fill->setOpacity(0);
-    return fill;
+    return addTransparent(piece, picture, piece->size().centre(), -1);
 }
 
 }  // namespace
@@ -31,12 +29,11 @@ PlumpingView::PlumpingView() : MiniGame(kPipesGame, "Plumping View") {
     schedule(&PlumpingView::checkViewStart);
     scheduleOnce(&PlumpingView::vocalTimer, 6);
 
-    setScaleX(-0.8f);
+    setScaleX(-kSqueeze);
     buildCellar();
     buildPipes();
     wheel = createSprite(this, "PlumpingViewWheelNW.png", kValve);
-    indication = createSprite(this, "PlumpingViewIndication.png", kValve);
-    indication->hide();
+    indication = addHidden(this, "PlumpingViewIndication.png", kValve);
 
     enableBackKeyAfter(1);
     listenForTouches();
@@ -44,7 +41,7 @@ PlumpingView::PlumpingView() : MiniGame(kPipesGame, "Plumping View") {
 }
 
 void PlumpingView::buildCellar() {
-    createSprite(this, "PlumpingView_Ipad.png", kWindowCentre)->setScaleX(-1.26f);
+    createSprite(this, "PlumpingView_Ipad.png", kWindowCentre)->setScaleX(-kWidening);
     mirrorBack(createSprite(this, "PlumpingView_bulb.png", kLamp));
     light = createSprite(this, "PlumpingView_light.png", kLamp);
     mirrorBack(light);
@@ -89,7 +86,7 @@ void PlumpingView::checkViewStart() {
 bool PlumpingView::onTouchesBegan(Touch* touch, Event*) {
     const Vec2 point = locate(touch);
     if (!isPlayStarted) return true;
-    if (kLightSwitch.contains(point) && !light->hasActions()) switchLight();
+    if (kLightSwitch.contains(point)) switchLight();
     if (!isConnected) turnPieceAt(pipeLayer->fromWindow(touch->location));
     else if (isOn(wheel, point)) gripWheel();
     return true;
@@ -107,7 +104,7 @@ void PlumpingView::onTouchesEnded(Touch* touch, Event*) {
 }
 
 void PlumpingView::switchLight() {
-    light->run(delay(0.5f));
+    if (!startCooldown(light, 0.5f)) return;
     TapButtonSound();
     light->setVisible(!light->isVisible());
 }

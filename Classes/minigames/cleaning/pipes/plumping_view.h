@@ -2,7 +2,6 @@
 
 #include "minigames/cleaning/pipes/pipe_network.h"
 #include "minigames/common/mini_game.h"
-#include "minigames/common/motions.h"
 
 namespace pomvale {
 
@@ -26,7 +25,7 @@ private:
     bool onTouchesBegan(Touch* touch, Event*) override;
     void onTouchesMoved(Touch* touch, Event*) override;
     void onTouchesEnded(Touch* touch, Event*) override;
-    bool onBackKey() override { return leaveToRoom(3); }
+    bool onBackKey() override { return leaveToRoom(kBathroom); }
     void switchLight();
     void levelComplete();
     void StartCongo();

@@ -10,8 +10,7 @@ void PlumpingView::turnPieceAt(Vec2 point) {
         playEffect("pipe flip.mp3");
         lastPipe = i;
         pipes[i]->run(easeBackOut(rotateBy(0.2f, 90)));
-        unschedule(&PlumpingView::checkHint);
-        scheduleOnce(&PlumpingView::checkHint, 0.4f);
+        rescheduleOnce(&PlumpingView::checkHint, 0.4f);
         return;
     }
 }

@@ -31,8 +31,7 @@ void PlumpingView::stepWheel() {
     isWheelReady = false;
     stopEffect(clickId);
     clickId = playEffect("Wheel tap.mp3");
-    unschedule(&PlumpingView::wheelSfx);
-    scheduleOnce(&PlumpingView::wheelSfx, 0.2f);
+    rescheduleOnce(&PlumpingView::wheelSfx, 0.2f);
 }
 
 void PlumpingView::wheelSfx() {
@@ -55,8 +54,7 @@ void PlumpingView::openValve() {
     unschedule(&PlumpingView::wheelSfx);
     stopEffect(clickId);
     sfxState = Sfx::Water;
-    unschedule(&PlumpingView::setSFX);
-    scheduleOnce(&PlumpingView::setSFX, 0.2f);
+    rescheduleOnce(&PlumpingView::setSFX, 0.2f);
 }
 
 void PlumpingView::checkWaterFillPipe() {

@@ -83,8 +83,7 @@ void ToiletView::stroke(float stretchChange, float direction) {
         scheduleOnce(&ToiletView::Tool1DragSound, 1);
     }
     stepGauge(direction);
-    unschedule(&ToiletView::setTool1Scale);
-    scheduleOnce(&ToiletView::setTool1Scale, 0.1f);
+    rescheduleOnce(&ToiletView::setTool1Scale, 0.1f);
 }
 
 /// A gauge that is full stays full.
@@ -98,8 +97,7 @@ void ToiletView::stepGauge(float direction) {
 void ToiletView::releaseSeatedCup() {
     if (std::exchange(cupGripped, false)) {
         showDragHandIndi();
-        unschedule(&ToiletView::showDragHandIndi);
-        schedule(&ToiletView::showDragHandIndi, 10);
+        reschedule(&ToiletView::showDragHandIndi, 10);
     }
     cup->setScaleY(1);
     settingPanel->ShowUI();

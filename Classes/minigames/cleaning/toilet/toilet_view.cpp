@@ -19,8 +19,7 @@ ToiletView::ToiletView() : MiniGame(kToiletGame, "ToiletView") {
     scheduleOnce(&ToiletView::setGerms, 0);
     enableBackKeyAfter(1);
     listenForTouches();
-    setScaleX(0.8f);
-    background->setScaleX(1.26f);
+    squeeze(background);
 }
 
 void ToiletView::buildToilet() {
@@ -68,12 +67,10 @@ void ToiletView::buildGauge() {
 }
 
 void ToiletView::buildPointers() {
-    dragHand = createSprite(this, "Common_Indication_Hand.png", kParked, 100000);
-    dragHand->setOpacity(0);
-    handleRing = createSprite(this, "Common_Indication_Round.png", {897, 669}, 1000);
+    dragHand = addTransparent(this, "Common_Indication_Hand.png", kParked, 100000);
+    handleRing = addTransparent(this, "Common_Indication_Round.png", {897, 669}, 1000);
     handleRing->setScale(0.8f);
-    handleRing->setOpacity(0);
-    handleRing->run(ringPulse(0.3f, 0.8f));
+    handleRing->run(ringPulse());
 }
 
 bool ToiletView::onTouchesBegan(Touch* touch, Event*) {

@@ -5,7 +5,6 @@
 #include "minigames/cleaning/toilet/toilet_layout.h"
 #include "minigames/common/erasable_layer.h"
 #include "minigames/common/mini_game.h"
-#include "minigames/common/motions.h"
 
 namespace pomvale {
 
@@ -33,10 +32,10 @@ private:
     bool onTouchesBegan(Touch* touch, Event*) override;
     void onTouchesMoved(Touch* touch, Event*) override;
     void onTouchesEnded(Touch* touch, Event*) override;
-    bool onBackKey() override { return leaveToRoom(3); }
+    bool onBackKey() override { return leaveToRoom(kBathroom); }
     void update(float) override { lastFramePoint = touchPoint; }
 
-    // phases.cpp: from one step to the next, and what the steps share.
+    // steps.cpp: from one step to the next, and what the steps share.
     void startPlay() override { checkViewStart(); }
     void checkViewStart();
     void startingvocal();
@@ -50,7 +49,6 @@ private:
     void LevelCompl();
     void LevelCompleted();
     static Action trayPulse(float wait = 0);
-    static Action ringPulse(float small, float large);
     static Action leaveFor(Vec2 target, float linger = 0);
 
     // force_cup.cpp

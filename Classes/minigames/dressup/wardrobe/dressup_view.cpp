@@ -5,7 +5,6 @@
 namespace pomvale {
 namespace {
 
-constexpr int kBedroom = 1;
 constexpr Vec2 kGirlsFeet{504, 137};
 
 }  // namespace

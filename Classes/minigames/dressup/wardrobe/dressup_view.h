@@ -3,7 +3,6 @@
 #include "core/skeleton_animation.h"
 #include "engine/menu.h"
 #include "minigames/common/mini_game.h"
-#include "minigames/common/motions.h"
 #include "minigames/dressup/wardrobe/categories.h"
 
 namespace pomvale {

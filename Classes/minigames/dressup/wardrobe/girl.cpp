@@ -73,10 +73,7 @@ const Reaction& drawReaction(int openCategory) {
 }  // namespace
 
 /// Counts the idle cycle's beats from now.
-void Dressup_View::keepIdling() {
-    unschedule(&Dressup_View::Random_animation);
-    schedule(&Dressup_View::Random_animation, kIdleBeat);
-}
+void Dressup_View::keepIdling() { reschedule(&Dressup_View::Random_animation, kIdleBeat); }
 
 void Dressup_View::Random_animation() {
     const int draw = randomBelow(10) + 1;
@@ -118,10 +115,7 @@ void Dressup_View::Appricaition() {
 }
 
 /// Puts the reminder off.
-void Dressup_View::Idel_Sound_Call() {
-    unschedule(&Dressup_View::Idel_Sound);
-    schedule(&Dressup_View::Idel_Sound, 15);
-}
+void Dressup_View::Idel_Sound_Call() { reschedule(&Dressup_View::Idel_Sound, 15); }
 
 void Dressup_View::Idel_Sound() { speak(randomItem(kGreetings)); }
 

@@ -53,8 +53,7 @@ void Dressup_View::buildShelf(int number) {
         Sprite* ghost = createSprite(layer, contents.thumbnail(item), kPlaces[item - 1]);
         ghost->setOpacity(150);
         const Vec2 tickPoint = Vec2{ghost->size().width / 1.2f, 0} + contents.item(item).tick.value_or(contents.tick);
-        Sprite* tick = createSprite(ghost, "PC_RightMark.png", tickPoint, 10);
-        tick->hide();
+        Sprite* tick = addHidden(ghost, "PC_RightMark.png", tickPoint, 10);
         shelf(number).places.push_back({thumbnail, ghost, tick});
     }
 }

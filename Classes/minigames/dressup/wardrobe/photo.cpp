@@ -21,12 +21,10 @@ bool photograph(Node& subject) {
 }  // namespace
 
 void Dressup_View::buildPhotoFrame() {
-    photoShade = createSprite(this, "Dressup_black_bg.png", kWindowCentre, 100);
+    photoShade = addHidden(this, "Dressup_black_bg.png", kWindowCentre, 100);
     photoShade->setScale(5);
-    photoShade->hide();
 
-    photoFrame = createSprite(this, "Dressup_Popup.png", {536, 364}, 100);
-    photoFrame->setScale(0);
+    photoFrame = addShrunk(this, "Dressup_Popup.png", {536, 364}, 100);
     photoFrame->setRotation(kFrameTilt);
     const auto [width, height] = photoFrame->size();
     photoSaveButton = createSprite(photoFrame, "Save.png", {width / 2, 0.095f * height}, 100);
@@ -74,8 +72,7 @@ void Dressup_View::Hide_all(bool show) {
 }
 
 void Dressup_View::pressSave() {
-    if (photoSaveButton->hasActions()) return;
-    photoSaveButton->run(delay(2));  // No second press counts for this long.
+    if (!startCooldown(photoSaveButton, 2)) return;
     TapButtonSound();
     photoSaveButton->run(sequence(pulse(0.1f, 0.9f), call(this, &Dressup_View::Save_Action)));
 }

@@ -90,8 +90,7 @@ void Dressup_View::releaseThumbnail() {
 
 void Dressup_View::lockTaps(float seconds) {
     isTapLocked = true;
-    unschedule(&Dressup_View::Tap_Reset);
-    scheduleOnce(&Dressup_View::Tap_Reset, seconds);
+    rescheduleOnce(&Dressup_View::Tap_Reset, seconds);
 }
 
 }  // namespace pomvale

@@ -2,18 +2,16 @@
 
 #include <algorithm>
 
-#include "minigames/common/praise.h"
-
 namespace pomvale {
 namespace {
 
-constexpr int kOverlayZ = 100, kPopupZ = 2000;
+constexpr int kOverlayZ = 100;
 
 }  // namespace
 
 PlantCareView::PlantCareView() : MiniGame(kPlantCareGame, "PlantCareView") {
     hidePromotion();
-    showHint(kPopupZ);
+    showHint();
     for (ParticleSetup*& bursts : particles) bursts = addBursts(kOverlayZ);
     for (HintAnimation*& hint : hints) hint = addPointers(kOverlayZ);
     addSettingPanel();
@@ -81,6 +79,6 @@ void PlantCareView::Phase_Complete() {
     for (Sprite* flower : flowers) flower->run(bloom);
 }
 
-void PlantCareView::SetCongo() { showWin(kPopupZ); }
+void PlantCareView::SetCongo() { showWin(); }
 
 }  // namespace pomvale

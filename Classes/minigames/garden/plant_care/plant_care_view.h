@@ -4,7 +4,6 @@
 
 #include "core/skeleton_animation.h"
 #include "minigames/common/mini_game.h"
-#include "minigames/common/motions.h"
 #include "minigames/garden/plant_care/plant_layout.h"
 
 namespace pomvale {
@@ -27,7 +26,7 @@ private:
     void onTouchesMoved(Touch* touch, Event*) override;
     void onTouchesEnded(Touch* touch, Event*) override;
     bool ignoresTouches() const { return globals.isCommonPopup || hasResult(); }
-    bool onBackKey() override { return leaveToRoom(2); }
+    bool onBackKey() override { return leaveToRoom(kLivingRoom); }
     void finishTask(Tool tool, float praiseDelay);
     void Appriciation();
     void Phase_Complete();

@@ -99,8 +99,7 @@ void PlantCareView::buildTools() {
         panelTools[i] = createSprite(this, fmt::format("PC_PanelTool{}.png", i + 1), kButtons[i].start);
         useTools[i] = createSprite(this, fmt::format("PC_UseTool{}.png", i + 1), kParked, 3);
         const Vec2 corner{panelTools[i]->size().width, 0};
-        rightMarks[i] = createSprite(panelTools[i], "PC_RightMark.png", corner + kButtons[i].tick, 3);
-        rightMarks[i]->hide();
+        rightMarks[i] = addHidden(panelTools[i], "PC_RightMark.png", corner + kButtons[i].tick, 3);
     }
 
     const Size bottle = useTools[kSpray]->size();

@@ -24,7 +24,7 @@ GardenView::GardenView() : MiniGame(kGardenGame, "GardenView") {
     enableBackKeyAfter(1);
     hintAnimation = addPointers(1000);
     particleSetup = addBursts(100);
-    showHint(2000);
+    showHint();
     addSettingPanel();
     buildScenery();
     buildBeds();
@@ -71,8 +71,7 @@ void GardenView::Create_PlayArea() {
     rake = createSprite(this, "GardenViewRaksh_Fan.png", kRake.wings, 6);
     rake->setRotation(-15);
     shovel = createSprite(this, "GardenViewfawda.png", kShovel.wings, 6);
-    dirtClump = createSprite(shovel, "PondDirt.png", {93, 51}, 6);
-    dirtClump->hide();
+    dirtClump = addHidden(shovel, "PondDirt.png", {93, 51}, 6);
     waterPot = createSprite(this, "GardenViewWater_Pot.png", kWaterPot.wings, 6);
     waterParticle = addStoppedParticles(this, "water.plist", {}, 10);
     showerProbe = createSprite(this, "DummyForShower.png", kParked, -1);

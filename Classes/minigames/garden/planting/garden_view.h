@@ -2,7 +2,6 @@
 
 #include "minigames/common/bees.h"
 #include "minigames/common/mini_game.h"
-#include "minigames/common/motions.h"
 #include "minigames/garden/planting/garden_layout.h"
 #include "minigames/garden/planting/plant.h"
 #include "minigames/garden/planting/seed_panel.h"
@@ -34,7 +33,7 @@ private:
     bool onTouchesBegan(Touch* touch, Event*) override;
     void onTouchesMoved(Touch* touch, Event*) override;
     void onTouchesEnded(Touch* touch, Event*) override;
-    bool onBackKey() override { return leaveToRoom(6); }
+    bool onBackKey() override { return leaveToRoom(kGarden); }
     void grabTool();
     void touchEnded();
     void hideRings();

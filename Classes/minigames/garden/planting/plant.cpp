@@ -1,6 +1,6 @@
 #include "minigames/garden/planting/plant.h"
 
-#include "core/helpers.h"
+#include "minigames/common/motions.h"
 
 namespace pomvale {
 namespace {
@@ -81,7 +81,7 @@ void Plant::bloom() {
     if (bedSpot->bloomShowsAtOnce) head->setOpacity(244);
     head->run(sequence(delay(2), fadeIn(1)));
     head->run(sway(bedSpot->bloomSway));
-    head->run(forever(sequence(moveBy(2, {-10, 0}), moveBy(2, {10, 0}))));
+    head->run(swing(2, {-10, 0}));
     lastPlant->run(sway(bedSpot->plantSway));
 }
 

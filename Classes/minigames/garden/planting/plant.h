@@ -5,6 +5,7 @@
 
 namespace pomvale {
 
+/// The endless lean of a plant, a flower or a tree.
 Action sway(const garden_layout::Sway& lean);
 
 /// What grows in one hole: a sprout, then the middle plant, then the last plant, which gets the flower head.
@@ -16,7 +17,7 @@ public:
     void sow(int packet);
     /// One frame of water. Returns true if that has made it bloom.
     bool water();
-    /// Otherwise it grows on for two seconds after its last water. A plant in bloom always does.
+    /// Left alone, it grows on for two seconds after its last water. A plant in bloom is never stopped.
     void stopGrowing();
 
     bool hasBloomed() const { return bloomed; }

@@ -1,6 +1,6 @@
 #include "minigames/garden/planting/seed_panel.h"
 
-#include "minigames/common/motions.h"
+#include "minigames/common/sprites.h"
 
 namespace pomvale {
 namespace {

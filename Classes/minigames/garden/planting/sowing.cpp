@@ -46,9 +46,7 @@ void GardenView::grabPacket() {
     carriedPacket->carried->setPosition(touchPoint);
 
     // For ten seconds after it has been said, the instruction comes only every other time.
-    const bool saidLately = std::exchange(isVocal, true);
-    if (!saidLately) scheduleOnce(&GameLayer::Reset_Vocal, 10);
-    if (!saidLately || randomBelow(2) == 1) {
+    if (claimVoice(10) || randomBelow(2) == 1) {
         stopAllEffects();
         playEffect("Put the seeds into the hole.mp3");
     }

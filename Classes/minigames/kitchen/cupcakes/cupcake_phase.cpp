@@ -5,16 +5,16 @@ namespace {
 
 using namespace cupcake_layout;
 
-constexpr int kPopupZ = 200000;
+constexpr int kTopPopupZ = 200000;
 constexpr int kEffectsZ = 1000000;
-constexpr float kPopupScaleX = 0.8f;
 constexpr int kPulsingFruits = 4;
 
 }  // namespace
 
 CupCakePhase::CupCakePhase() : MiniGame(kCupcakeGame, "CupCakePhase") {
     hidePromotion();
-    showHint(kPopupZ)->setScaleX(kPopupScaleX);
+    squeezePopups();
+    showHint(kTopPopupZ);
     particleSetup = addBursts(kEffectsZ);
     hintAnimation = addPointers(kEffectsZ);
     addSettingPanel();
@@ -26,8 +26,7 @@ CupCakePhase::CupCakePhase() : MiniGame(kCupcakeGame, "CupCakePhase") {
     buildMixBar();
     buildCones();
     buildTray();
-    whiteFlash = createSprite(this, "Cupcake_whiteBG.png", kWindowCentre, 99999);
-    whiteFlash->setOpacity(0);
+    whiteFlash = addTransparent(this, "Cupcake_whiteBG.png", kWindowCentre, 99999);
 
     enableBackKeyAfter(1);
     listenForTouches();
@@ -141,7 +140,7 @@ void CupCakePhase::levelComplete() {
     globals.Winner = true;
     disableInput();
     settingPanel->HideUI();
-    if (Node* result = showWin(kPopupZ)) result->setScaleX(kPopupScaleX);
+    showWin(kTopPopupZ);
 }
 
 }  // namespace pomvale

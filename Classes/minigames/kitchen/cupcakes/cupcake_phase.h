@@ -2,7 +2,6 @@
 
 #include "engine/progress_bar.h"
 #include "minigames/common/mini_game.h"
-#include "minigames/common/motions.h"
 #include "minigames/kitchen/cupcakes/cupcake_layout.h"
 
 namespace pomvale {
@@ -27,7 +26,7 @@ private:
     // cupcake_phase.cpp: the touches, and what the steps share.
     void startPlay() override { checkViewStart(); }
     void checkViewStart();
-    bool onBackKey() override { return leaveToRoom(5); }
+    bool onBackKey() override { return leaveToRoom(kKitchen); }
     bool onTouchesBegan(Touch* touch, Event*) override;
     void onTouchesMoved(Touch* touch, Event*) override;
     void onTouchesEnded(Touch* touch, Event*) override;
@@ -41,7 +40,7 @@ private:
     void dismissPanel(float wait, float soundWait);
     void levelComplete();
 
-    // kitchen.cpp: the scenery.
+    // play_area.cpp
     void buildPanel();
     void buildMixer();
     void buildPourPictures();

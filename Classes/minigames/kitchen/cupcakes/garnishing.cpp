@@ -84,7 +84,7 @@ void CupCakePhase::showCupMarkers() {
     for (std::size_t cup = 0; cup < kCups.size(); ++cup) {
         cupMarker[cup]->setVisible(!isGarnished[cup]);
         cupMarker[cup]->setScale(1);
-        cupMarker[cup]->run(forever(sequence(scaleTo(0.5f, 0.3f), delay(0.01f), scaleTo(0.5f, 0.8f), delay(0.01f))));
+        cupMarker[cup]->run(ringPulse());
     }
 }
 

@@ -63,8 +63,7 @@ void CupCakePhase::pourTool(std::size_t index) {
     if (index == kMilk) pourMilk();
     else if (index == kFlour) pourFlour();
     else pourSugar();
-    unschedule(&GameLayer::TouchEnable);  // The one from the start of play would cut this pause short.
-    pauseInput(tool.inputAt);
+    restartInputPause(tool.inputAt);  // The timer from the start of play would cut a plain pause short.
     particleSetup->ResetParticle(false, {545, 273}, tool.burstAt);
 }
 

@@ -21,7 +21,7 @@ void CupCakePhase::readyMixer() {
     stepIndex = Step::Mixer;
     sayAfter(3, "Switch it on.mp3");
     mixerHead->run(sequence(delay(2), rotateTo(1, 0)));
-    mixerHead->run(sequence(delay(2), CCSoundAction("Mixer Lead Close.mp3", 1)));
+    mixerHead->run(soundAfter(2, "Mixer Lead Close.mp3", 1));
     mixerSwitch->run(
         forever(sequence(delay(2), CCImageChange(kSwitchOn, 0.5f), delay(0.1f), CCImageChange(kSwitchOff, 0.5f))));
     hintAnimation->BlinkHint(kSwitchHint, 3, 6);

@@ -22,7 +22,7 @@ void CupCakePhase::setAudio() {
 }
 
 void CupCakePhase::playAfter(float wait, std::string effect) {
-    background->run(sequence(delay(wait), CCSoundAction(std::move(effect), 1)));
+    background->run(soundAfter(wait, std::move(effect), 1));
 }
 
 void CupCakePhase::appreaciation() {

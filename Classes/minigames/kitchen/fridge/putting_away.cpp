@@ -44,8 +44,7 @@ void RefrigeratorView::stock(int picture, Vec2 place, bool missing) {
     Sprite* shelfItem = createSprite(this, stockedPicture(picture), place);
     if (!missing) return;
     shelfItem->setPicture(fmt::format("Vegitable_Disable_{}.png", picture));
-    Sprite* itemBlink = createSprite(this, fmt::format("VegitableBlink_{}.png", picture), place);
-    itemBlink->setOpacity(0);
+    Sprite* itemBlink = addTransparent(this, fmt::format("VegitableBlink_{}.png", picture), place);
     Sprite* moveItem = createSprite(basketLayer, fmt::format("MoveItem_{}.png", picture), kParked);
     items.push_back({picture, shelfItem, itemBlink, moveItem});
 }

@@ -3,7 +3,6 @@
 namespace pomvale {
 namespace {
 
-constexpr int kPopupZ = 2000;
 constexpr Bees::Pace kBeePace{.waits = {2, 5}, .shortLeg = 2, .longLeg = 5};
 constexpr std::array kPraise{"Wow.mp3", "Well done.mp3", "Wonderful.mp3", "Super cool.mp3", "Nice.mp3"};
 
@@ -28,7 +27,7 @@ RefrigeratorView::RefrigeratorView() : MiniGame(kFridgeGame, "RefrigeratorView")
     enableBackKeyAfter(1);
     addSettingPanel();
     particleSetup = addBursts(1000);
-    showHint(kPopupZ);
+    showHint();
     lockTaps(5);
     Create_PlayArea();
     bees.addTo(this, 0);
@@ -92,13 +91,13 @@ void RefrigeratorView::lockTaps(float seconds) {
 void RefrigeratorView::Rnd_Appreciation() { playOneOf(kPraise); }
 
 void RefrigeratorView::finish() {
-    run(sequence(delay(1), CCSoundAction("Tool Entry & Exit 1.mp3", 0.16f, true)));
+    run(loopAfter(1, "Tool Entry & Exit 1.mp3", 0.16f));
     basketLayer->run(sequence(delay(1), easeBackIn(moveTo(2, {1, -500}))));
     particleSetup->ResetParticle(true, kWindowCentre, 0.2f);
     stopAllEffects();
     scheduleOnce(&RefrigeratorView::SetCongo, 1);
 }
 
-void RefrigeratorView::SetCongo() { showWin(kPopupZ); }
+void RefrigeratorView::SetCongo() { showWin(); }
 
 }  // namespace pomvale

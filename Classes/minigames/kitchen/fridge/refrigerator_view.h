@@ -2,7 +2,6 @@
 
 #include "minigames/common/bees.h"
 #include "minigames/common/mini_game.h"
-#include "minigames/common/motions.h"
 
 namespace pomvale {
 
@@ -41,7 +40,7 @@ private:
     bool onTouchesBegan(Touch* touch, Event*) override;
     void onTouchesMoved(Touch* touch, Event*) override;
     void onTouchesEnded(Touch* touch, Event*) override;
-    bool onBackKey() override { return leaveToRoom(5); }
+    bool onBackKey() override { return leaveToRoom(kKitchen); }
     void lockTaps(float seconds);
     void Rnd_Appreciation();
     void finish();

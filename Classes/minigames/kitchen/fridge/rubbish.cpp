@@ -19,8 +19,7 @@ void RefrigeratorView::scatterDust() {
         dusts[i].sprite = createSprite(this, fmt::format("Dust_{}.png", i + 1), spots[i], kDustZ);
     }
     for (Dust& dust : dusts) {
-        dust.arrowIndication = createSprite(this, "green_arrowIndication.png", dust.dustSpot + Vec2{20, 20}, kDustZ);
-        dust.arrowIndication->setOpacity(0);
+        dust.arrowIndication = addTransparent(this, "green_arrowIndication.png", dust.dustSpot + Vec2{20, 20}, kDustZ);
         dust.arrowIndication->setRotation(140);
     }
     restartArrowHints();
@@ -29,7 +28,7 @@ void RefrigeratorView::scatterDust() {
 void RefrigeratorView::buildDustbin() {
     dustbinLayer = addSunkenLayer();
     dustbinLayer->run(sequence(delay(2), moveTo(1, {0, 1})));
-    run(sequence(delay(2), CCSoundAction("Tool Entry & Exit 1.mp3", 0.16f, true)));
+    run(loopAfter(2, "Tool Entry & Exit 1.mp3", 0.16f));
     createSprite(dustbinLayer, "Dustbeen_1.png", {642, 133});
     closedLid = createSprite(dustbinLayer, "Dustbeen_2.png", kLid);
     openLid = createSprite(dustbinLayer, "Dustbeen_3.png", kLid);
@@ -41,10 +40,7 @@ void RefrigeratorView::setDustbinOpen(bool open) {
     openLid->setVisible(open);
 }
 
-void RefrigeratorView::restartArrowHints() {
-    unschedule(&RefrigeratorView::RndArrowIndication);
-    schedule(&RefrigeratorView::RndArrowIndication, 8);
-}
+void RefrigeratorView::restartArrowHints() { reschedule(&RefrigeratorView::RndArrowIndication, 8); }
 
 void RefrigeratorView::RndArrowIndication() {
     const Dust& dust = randomItem(dusts);
@@ -85,7 +81,7 @@ void RefrigeratorView::throwDustIn() {
     Sprite* dust = std::exchange(heldDust, nullptr)->sprite;
     settingPanel->ShowUI();
     Rnd_Appreciation();
-    run(sequence(delay(0.3f), CCSoundAction("put in dust bin_fridge.mp3", 0.55f, true)));
+    run(loopAfter(0.3f, "put in dust bin_fridge.mp3", 0.55f));
     Touch_Method(2);
     logDebug("Interserct");
     particleSetup->ResetParticle(false, kLid, 0.5f);

@@ -1,4 +1,3 @@
-#include <utility>
 
 #include "minigames/kitchen/grill/food_view.h"
 
@@ -46,10 +45,7 @@ void FoodView::thread(std::size_t food) {
     const float percent = 100 * float(skewer.count) / float(kSlots.size());
     Progress_Bar->run(progressTo(isFirstSkewer && skewer.count == 1 ? 0.1f : 1, percent));
     playEffect("Food pick.mp3");
-    if (!std::exchange(isVocal, true)) {
-        scheduleOnce(&FoodView::RandomVocal, 0.1f);
-        scheduleOnce(&GameLayer::Reset_Vocal, 1);
-    }
+    if (claimVoice(1)) scheduleOnce(&FoodView::RandomVocal, 0.1f);
     if (!skewer.isFull()) return;
     Particle_Layer->ResetParticle(false, {902, 212}, 0.02f);
     disableInput();

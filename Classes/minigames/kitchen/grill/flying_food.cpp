@@ -41,8 +41,7 @@ Action announce(const Flight& flight) {
 
 void FoodView::buildFlyingFood() {
     for (std::size_t i = 0; i < kFoods; ++i) {
-        Float_Food[i] = createSprite(this, fmt::format("food_movef{}.png", i + 1), flightOf(i).start, 6);
-        Float_Food[i]->setScale(0);
+        Float_Food[i] = addShrunk(this, fmt::format("food_movef{}.png", i + 1), flightOf(i).start, 6);
         Hint_Food[i] = createSprite(this, fmt::format("food_HintFood{}.png", i + 1), flightOf(i).start, 6);
     }
 }

@@ -17,7 +17,7 @@ FoodView::FoodView() : MiniGame(kGrillGame, "FoodView") {
     addSettingPanel();
     Hint_Animation = addPointers(100);
     playEffect("pop up open.mp3");
-    showHint(kPopupZ);
+    showHint();
 
     buildBackgrounds();
     buildTable();
@@ -30,7 +30,7 @@ FoodView::FoodView() : MiniGame(kGrillGame, "FoodView") {
     enableBackKeyAfter(1);
     listenForTouches();
     disableInput();
-    setScaleX(0.8f);
+    setScaleX(kSqueeze);
 }
 
 void FoodView::checkViewStart() {

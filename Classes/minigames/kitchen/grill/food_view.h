@@ -2,7 +2,6 @@
 
 #include "engine/progress_bar.h"
 #include "minigames/common/mini_game.h"
-#include "minigames/common/motions.h"
 #include "minigames/kitchen/grill/grill_layout.h"
 
 namespace pomvale {
@@ -14,8 +13,6 @@ public:
 
 private:
     using Seasoning = grill_layout::Seasoning;
-
-    static constexpr int kPopupZ = 2000;
 
     struct Skewer {
         Sprite* Stick = nullptr;
@@ -54,14 +51,14 @@ private:
     void setViewStart();
     void StartingVocal();
     void StartingVocal1();
-    bool onBackKey() override { return leaveToRoom(6); }
+    bool onBackKey() override { return leaveToRoom(kGarden); }
     bool onTouchesBegan(Touch* touch, Event*) override;
     void onTouchesMoved(Touch* touch, Event*) override;
     void onTouchesEnded(Touch* touch, Event*) override;
     void TouchOn() { enableInput(); }
     void RandomVocal();
 
-    // scenery.cpp
+    // play_area.cpp
     void buildBackgrounds();
     void buildTable();
     void buildGrill();

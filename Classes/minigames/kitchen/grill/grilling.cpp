@@ -49,7 +49,7 @@ void FoodView::LevelDone() {
 
 void FoodView::LevelCompleted() {
     playEffect("pop up open.mp3");
-    showWin(kPopupZ);
+    showWin();
 }
 
 }  // namespace pomvale

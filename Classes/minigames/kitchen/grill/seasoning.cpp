@@ -35,7 +35,7 @@ void FoodView::askFor(Seasoning seasoning, std::size_t place) {
 }
 
 /// The sound of the labels that have just been asked for.
-void FoodView::popLabels() { run(sequence(delay(1), CCSoundAction("pop up open.mp3", 0.39f))); }
+void FoodView::popLabels() { run(soundAfter(1, "pop up open.mp3", 0.39f)); }
 
 void FoodView::startToolEffect(Seasoning seasoning) {
     tools[seasoning].particles->restart();
@@ -50,10 +50,7 @@ void FoodView::StopPartical() {
     for (const SeasoningTool& tool : tools) tool.particles->stop();
 }
 
-void FoodView::showBackButtonAfter(float seconds) {
-    unschedule(&FoodView::ShowsettingPanel);
-    scheduleOnce(&FoodView::ShowsettingPanel, seconds);
-}
+void FoodView::showBackButtonAfter(float seconds) { rescheduleOnce(&FoodView::ShowsettingPanel, seconds); }
 
 /// A tool has been let go to no effect, and is on its way home.
 void FoodView::pauseForReturn() {

@@ -3,8 +3,7 @@
 namespace pomvale {
 namespace {
 
-constexpr int kPopupZ = 200000;
-constexpr float kPopupSqueeze = 0.8f;
+constexpr int kTopPopupZ = 200000;
 constexpr int kIronZ = 55;
 constexpr Vec2 kClothPlace{524, 304};
 constexpr Vec2 kHandAway{-200, 320};
@@ -17,7 +16,8 @@ IroningView::IroningView() : MiniGame(kIroningGame, "IroningView") {
     addSettingPanel();
     Particle_Layer = addBursts(1000);
     Swipe_Hint = addPointers(100);
-    showHint(kPopupZ)->setScaleX(kPopupSqueeze);
+    squeezePopups();
+    showHint(kTopPopupZ);
     globals.isViewStart = true;
 
     Iron_Background = createSprite(this, "Iron_Ipadbg.png", kWindowCentre);
@@ -130,8 +130,6 @@ void IroningView::leveldone() {
 }
 
 /// Input has been off since the last fold. The popup switches it on.
-void IroningView::ViewComplete() {
-    if (Node* popup = showWin(kPopupZ)) popup->setScaleX(kPopupSqueeze);
-}
+void IroningView::ViewComplete() { showWin(kTopPopupZ); }
 
 }  // namespace pomvale

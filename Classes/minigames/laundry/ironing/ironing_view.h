@@ -2,7 +2,6 @@
 
 #include "minigames/common/erasable_layer.h"
 #include "minigames/common/mini_game.h"
-#include "minigames/common/motions.h"
 #include "minigames/laundry/ironing/cloth_sets.h"
 
 namespace pomvale {
@@ -37,7 +36,7 @@ private:
     bool onTouchesBegan(Touch* touch, Event*) override;
     void onTouchesMoved(Touch* touch, Event*) override;
     void onTouchesEnded(Touch* touch, Event*) override;
-    bool onBackKey() override { return leaveToRoom(7); }
+    bool onBackKey() override { return leaveToRoom(kLaundry); }
     void leveldone();
     void ViewComplete();
     const Cloth& cloth() const { return clothes[Cloth_Number - 1]; }

@@ -82,7 +82,7 @@ void IroningView::putIronDown() {
     disableInput();
     letGoOfIron(0.6f);
     Iron_Sprite->run(beckon(0.7f));
-    Iron_Background->run(sequence(delay(0.1f), CCSoundAction("Panel Entry.mp3", 1)));
+    Iron_Background->run(panelSoundAfter(0.1f));
     scheduleOnce(&IroningView::TouchOn, 0.6f);
 }
 

@@ -13,7 +13,7 @@ void addWaterDrops(Sprite* pile) {
         Sprite* drop = createSprite(pile, "WashingView_WaterDrop.png", spot);
         drop->setScale(0.1f);
         conceal(drop);
-        const float wait = 0.4f + 0.5f * float(randomNumber()) / float(UINT32_MAX);
+        const float wait = randomBetween(0.4f, 0.9f);
         drop->run(forever(sequence(delay(wait), fadeIn(0), moveBy(1, {0, -10}), fadeOut(0), place(spot))));
     }
 }

@@ -2,7 +2,9 @@
 
 #include "core/game_layer.h"
 #include "core/particle_setup.h"
+#include "minigames/common/chance.h"
 #include "minigames/common/motions.h"
+#include "minigames/common/sprites.h"
 #include "minigames/laundry/old_laundry/fading.h"
 #include "minigames/laundry/old_laundry/washes.h"
 
@@ -57,7 +59,7 @@ private:
     void burst(Vec2 position, float delay) { particleWash->ResetParticle(false, position, delay); }
     void parkHands();
 
-    // layout.cpp
+    // play_area.cpp
     void buildMachine();
     void buildWash(Wash& wash);
     void buildLines();

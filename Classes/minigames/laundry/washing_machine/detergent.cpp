@@ -41,7 +41,7 @@ void WashingMachineView::pour(Load& load) {
     load.level->run(sequence(delay(1.9f), scaleTo(2.5f, 1)));
     load.stream->run(sequence(delay(1.9f), showSelf(), delay(3), hideSelf()));
 
-    loopLater(4.5f, "Now Start the machine.mp3", 2.52f);
+    run(loopAfter(4.5f, "Now Start the machine.mp3", 2.52f));
     scheduleOnce(&WashingMachineView::WashingColorSFXSound, detergent.soundAfter);
     scheduleOnce(&WashingMachineView::finishPouring, detergent.pouredAfter);
 }

@@ -65,7 +65,7 @@ void WashingMachineView::dropCleanCloth() {
 void WashingMachineView::hang(std::size_t zone) {
     carried = Carried::Nothing;
     settingPanel->ShowUI();
-    loopLater(0.5f, "Cloth hang.mp3", 0.26f);
+    run(loopAfter(0.5f, "Cloth hang.mp3", 0.26f));
     restartInputPause(1);
     maybePraise();
     Clip_Zone[zone]->setOpacity(kSpent);

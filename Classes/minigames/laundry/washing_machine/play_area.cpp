@@ -13,12 +13,6 @@ constexpr Vec2 kButtonPlace{634, 634};
 constexpr std::array<Vec2, 4> kClipBacks{{{182, 17}, {303, 17}, {730, 17}, {844, 17}}};
 constexpr std::array<Vec2, 4> kClipFronts{{{182, 12}, {302, 12}, {729, 12}, {843, 12}}};
 
-Sprite* addHidden(Node* parent, std::string_view picture, Vec2 position, int z = 0) {
-    Sprite* sprite = createSprite(parent, picture, position, z);
-    sprite->hide();
-    return sprite;
-}
-
 Sprite* addArrow(Node* parent, Vec2 position, float degrees, int z) {
     Sprite* arrow = addHidden(parent, "green_arrowIndication.png", position, z);
     arrow->setRotation(degrees);
@@ -53,8 +47,7 @@ void WashingMachineView::buildMachine() {
     Powder_DoorFront = addHidden(this, "Powder_DoorOpenFront.png", kDrawerPlace, 1000);
     Powder_DoorFront->setGlobalZ(1200);
     createSprite(this, "Washing_Dry_Off.png", kButtonPlace);
-    Start_Button = createSprite(this, "Washing_Dry_On.png", kButtonPlace, 10);
-    Start_Button->setOpacity(0);
+    Start_Button = addTransparent(this, "Washing_Dry_On.png", kButtonPlace, 10);
     Machine_Door = createSprite(this, "WashingDoor_anim_1.png", {454, 424}, 4);
     Drum = createSprite(this, "washing_partRotate.png", {529, 420.5f});
 
@@ -113,7 +106,7 @@ void WashingMachineView::dropClothes() {
         white.clothes[i]->setPosition({876, 1103});
         white.clothes[i]->run(sequence(delay(1.8f), moveTo(seconds, kWhitePile)));
     }
-    loopLater(1, "Panel Entry.mp3", 0.63f);
+    run(loopAfter(1, "Panel Entry.mp3", 0.63f));
 }
 
 void WashingMachineView::buildLine() {

@@ -42,16 +42,16 @@ void WashingMachineView::announceWashedLoad(Load& load) {
     load.waitsInDrum = true;
 }
 
-/// On a new load, which then needs its detergent, or for good.
+/// The door shuts either on a new load, which then needs its detergent, or for good before the hanging.
 void WashingMachineView::MachineClose() {
-    loopLater(0.5f, "Washing mashine door close.mp3", 0.68f);
+    run(loopAfter(0.5f, "Washing mashine door close.mp3", 0.68f));
     std::vector<std::string> frames = doorFrames();
     std::ranges::reverse(frames);
     Machine_Door->run(animate(frames, 0.1f));
     if (isHangOpen) return;
 
     stopAllEffects();
-    loopLater(0.5f, "Add some washing powder.mp3", 2.3f);
+    run(loopAfter(0.5f, "Add some washing powder.mp3", 2.3f));
     openDrawer->run(sequence(delay(1), call([this] { setDrawerOpen(true); })));
 }
 

@@ -77,18 +77,6 @@ void WashingMachineView::hold(Carried what, Load& load, std::size_t cloth) {
     TapButtonSound();
 }
 
-/// False while another instruction is being spoken.
-bool WashingMachineView::claimVoice(float seconds) {
-    if (std::exchange(isVocal, true)) return false;
-    scheduleOnce(&GameLayer::Reset_Vocal, seconds);
-    return true;
-}
-
-/// The sound repeats until `seconds` are over.
-void WashingMachineView::loopLater(float wait, const char* file, float seconds) {
-    run(sequence(delay(wait), CCSoundAction(file, seconds, true)));
-}
-
 void WashingMachineView::maybePraise() {
     if (randomBelow(2) == 0) rnd_vocal();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "minigames/common/mini_game.h"
-#include "minigames/common/motions.h"
 #include "minigames/laundry/washing_machine/loads.h"
 
 namespace pomvale {
@@ -34,11 +33,9 @@ private:
     bool onTouchesBegan(Touch* touch, Event*) override;
     void onTouchesMoved(Touch* touch, Event*) override;
     void onTouchesEnded(Touch* touch, Event*) override;
-    bool onBackKey() override { return leaveToRoom(7); }
+    bool onBackKey() override { return leaveToRoom(kLaundry); }
     void hold(Carried what, Load& load, std::size_t cloth = 0);
     Load& otherThan(const Load& load) { return &load == &white ? colored : white; }
-    bool claimVoice(float seconds);
-    void loopLater(float wait, const char* file, float seconds);
     static void maybePraise();
     static void rnd_vocal();
     void SetCongo();

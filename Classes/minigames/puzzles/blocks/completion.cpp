@@ -37,7 +37,7 @@ void PuzzleView::levelComplete() {
 
 void PuzzleView::LevelDone() {
     playEffect("pop up open.mp3");
-    showWin(kPopupZ);
+    showWin();
 }
 
 }  // namespace pomvale

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "minigames/common/motions.h"
 #include "minigames/puzzles/blocks/puzzle_view.h"
 
 namespace pomvale {
@@ -40,10 +39,8 @@ void PuzzleView::onTouchesEnded(Touch* touch, Event*) {
     if (heldPiece) release();
     rewardPlacedPieces();
 
-    unschedule(&PuzzleView::setRotationClick);
-    scheduleOnce(&PuzzleView::setRotationClick, 0.5f);
-    unschedule(&PuzzleView::levelCompleteCheck);
-    scheduleOnce(&PuzzleView::levelCompleteCheck, 2);
+    rescheduleOnce(&PuzzleView::setRotationClick, 0.5f);
+    rescheduleOnce(&PuzzleView::levelCompleteCheck, 2);
     unlockRotation();
 }
 
@@ -64,8 +61,7 @@ void PuzzleView::grab(Piece& piece) {
     piece.body.setFilter(kPassesThrough);
     piece.body.setFixedRotation(true);
     piece.body.placeUpright(piece.body.position());
-    unschedule(&PuzzleView::setRotationClick);
-    scheduleOnce(&PuzzleView::setRotationClick, 0.7f);
+    rescheduleOnce(&PuzzleView::setRotationClick, 0.7f);
 }
 
 void PuzzleView::release() {
@@ -99,8 +95,7 @@ void PuzzleView::rewardPlacedPieces() {
 }
 
 void PuzzleView::PlayVocal() {
-    if (background->hasActions()) return;
-    background->run(delay(2));
+    if (!startCooldown(background, 2)) return;
     stopSfxAudio();
     playEffect(fmt::format("Appr{}.mp3", randomBelow(6) + 1));
 }

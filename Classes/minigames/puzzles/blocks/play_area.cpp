@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "minigames/common/motions.h"
 #include "minigames/puzzles/blocks/puzzle_view.h"
 
 namespace pomvale {
@@ -25,8 +24,7 @@ void PuzzleView::initPhysics() {
 }
 
 physics::Body PuzzleView::addWall(std::string_view picture, std::string_view shape, Vec2 position) {
-    Sprite* sprite = createSprite(this, picture, position);
-    sprite->hide();
+    Sprite* sprite = addHidden(this, picture, position);
     return AddBodyUsingShapes(world, sprite, shape, position, false);
 }
 

@@ -5,7 +5,6 @@
 namespace pomvale {
 namespace {
 
-constexpr int kRoom = 4;
 /// Brings the pieces down before the hint has closed.
 constexpr Vec2 kOpeningGravity{0, -70};
 
@@ -30,15 +29,13 @@ PuzzleView::PuzzleView() : MiniGame(kBlocksGame, "PuzzleView"), world(kOpeningGr
     enableBackKeyAfter(1);
     listenForTouches();
 
-    // The scene is squeezed, and the background widened to fill the window again.
-    setScaleX(0.8f);
-    background->setScaleX(1.26f);
+    squeeze(background);
 }
 
 void PuzzleView::checkViewStart() {
     if (std::exchange(isStarted, true)) return;
     settingPanel->show();
-    run(sequence(delay(0.5f), CCSoundAction("Arrange the parts at the right place.mp3", 2.74f)));
+    run(soundAfter(0.5f, "Arrange the parts at the right place.mp3", 2.74f));
     scheduleOnce(&PuzzleView::setAudio, 0.5f);
     scheduleOnce(&PuzzleView::Settouch, 2);
     scheduleOnce(&PuzzleView::setGravityDelay, 1.3f);
@@ -48,14 +45,11 @@ void PuzzleView::checkViewStart() {
     pauseInput(1);
 }
 
-void PuzzleView::setAudio() {
-    stopSfxAudio();
-    voiceId = playEffect(randomItem(voiceKind == Voice::Start ? kStartVoices : kWinVoices));
-}
+void PuzzleView::setAudio() { say(randomItem(voiceKind == Voice::Start ? kStartVoices : kWinVoices)); }
 
 bool PuzzleView::onBackKey() {
     disableInput();
-    return leaveToRoom(kRoom);
+    return leaveToRoom(kPlayroom);
 }
 
 }  // namespace pomvale

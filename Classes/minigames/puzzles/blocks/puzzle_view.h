@@ -23,10 +23,8 @@ private:
 
     enum class Voice { Start, Win };
 
-    static constexpr int kPopupZ = 2000;
-
     // puzzle_view.cpp: the scene, its start and its voices.
-    void Openhint() { showHint(kPopupZ); }
+    void Openhint() { showHint(); }
     void startPlay() override { checkViewStart(); }
     void checkViewStart();
     void Settouch() { enableInput(); }
@@ -80,7 +78,7 @@ private:
     Piece* fallingPiece = nullptr;  ///< Has been let go, and has not landed yet.
 
     std::vector<Sprite*> outlineSprites;
-    Sprite* background;  ///< While it runs a wait, there is no more praise.
+    Sprite* background;  ///< Runs the cooldown between two words of praise.
     ParticleSetup* bursts;
 };
 

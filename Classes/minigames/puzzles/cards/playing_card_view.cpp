@@ -32,23 +32,21 @@ PlayingCardView::PlayingCardView() : MiniGame(kCardGame, "Playing Card View") {
     disableInput();
     addSettingPanel();
     particles = addBursts(1'000'000'000);
-    showHint(kPopupZ);
+    showHint();
 
     buildRoom();
     buildCards();
     computer = buildSide(kComputerSeat, 2 + randomBelow(4));
     player = buildSide(kPlayerSeat, 1);
-    computerHand = createSprite(this, "BlinkHand.png", kWindowCentre, 200);
+    computerHand = addTransparent(this, "BlinkHand.png", kWindowCentre, 200);
     computerHand->setAnchor({0.1f, 0.79f});
-    computerHand->setOpacity(0);
     listenForTouches();
 }
 
 void PlayingCardView::buildRoom() {
     createSprite(this, "Ipad_Background.png", kWindowCentre);
     createSprite(this, "Tv_bat.png", kBat);
-    Sprite* closedEyes = createSprite(this, "Tv_eye_Close.png", kBat);
-    closedEyes->hide();
+    Sprite* closedEyes = addHidden(this, "Tv_eye_Close.png", kBat);
     closedEyes->run(forever(sequence(delay(3), blink(0.6f, 2))));
     createSprite(this, "Card_TV.png", {508, kWindowCentre.y});
 }
@@ -59,9 +57,7 @@ void PlayingCardView::buildCards() {
     for (int pair = 0; pair < kPairCount; ++pair) logDebug("Rnd No {} : {}", pair + 1, faceNumbers[pair]);
 
     for (int card = 0; card < kCardCount; ++card) {
-        cardFaces[card] =
-            createSprite(this, fmt::format("Card_{}.png", faceNumbers[card / 2]), slotPosition(slots[card]));
-        cardFaces[card]->hide();
+        cardFaces[card] = addHidden(this, fmt::format("Card_{}.png", faceNumbers[card / 2]), slotPosition(slots[card]));
 
         const int shift = (card + 1) / 2;  // Gives the deck its thickness.
         cardBacks[card] =
@@ -77,10 +73,9 @@ PlayingCardView::Side PlayingCardView::buildSide(const Seat& seat, int character
         board->addChild(create<Label>("00", TextStyle{.font = "arial.ttf.ttf", .size = 40, .isSystemFont = true}));
     label->setPosition({board->size().width / 2, board->size().height / 3.5f});
 
-    Sprite* badge = createSprite(this, seat.badgePicture, seat.badge);
+    Sprite* badge = addHidden(this, seat.badgePicture, seat.badge);
     badge->setScale(0.5f);
     badge->setColor({150, 50, 190});
-    badge->hide();
     return {.board = board,
             .character = createSprite(this, fmt::format("TV_Char{}.png", character), seat.character, 10),
             .scoreLabel = label,

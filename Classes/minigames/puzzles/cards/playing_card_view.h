@@ -13,8 +13,6 @@ public:
     PlayingCardView();
 
 private:
-    static constexpr int kPopupZ = 2000;
-
     struct Seat {
         Vec2 board, boardAnchor, character, badge;
         const char* badgePicture;

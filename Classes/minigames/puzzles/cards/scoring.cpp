@@ -1,8 +1,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "minigames/common/motions.h"
-#include "minigames/common/puzzle_voices.h"
 #include "minigames/puzzles/cards/playing_card_view.h"
 
 namespace pomvale {
@@ -58,8 +56,8 @@ void PlayingCardView::Congo_Popup() {
     globals.yourScore = player.score;
     globals.compScore = computer.score;
     globals.Winner = player.score >= computer.score;  // A tie goes to the child.
-    if (globals.Winner) showWin(kPopupZ);
-    else showTryAgain(kPopupZ);
+    if (globals.Winner) showWin();
+    else showTryAgain();
 }
 
 }  // namespace pomvale

@@ -1,7 +1,5 @@
 #include <utility>
 
-#include "minigames/common/motions.h"
-#include "minigames/common/puzzle_voices.h"
 #include "minigames/puzzles/cards/playing_card_view.h"
 
 namespace pomvale {
@@ -79,10 +77,7 @@ void PlayingCardView::turnUpForComputer(int card, float wait, const Action& then
     cardFaces[card]->run(sequence(delay(wait + 0.1f), widen(), then));
 }
 
-void PlayingCardView::restartIdleVoice() {
-    unschedule(&PlayingCardView::playIdleVoice);
-    schedule(&PlayingCardView::playIdleVoice, 15);
-}
+void PlayingCardView::restartIdleVoice() { reschedule(&PlayingCardView::playIdleVoice, 15); }
 
 void PlayingCardView::playIdleVoice() { playEffect(kUrgeToWin); }
 

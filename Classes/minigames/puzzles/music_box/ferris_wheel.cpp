@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "minigames/common/distinct_draw.h"
 #include "minigames/puzzles/music_box/music_box.h"
 
 namespace pomvale {
@@ -77,8 +76,7 @@ void MusicBox::buildWindingAids() {
     wheelArrow->setScale(2);
     wheelArrow->setFlippedX(true);
 
-    progressBack = createSprite(playLayer, "MB2_ProgressBack.png", {770, 361});
-    progressBack->hide();
+    progressBack = addHidden(playLayer, "MB2_ProgressBack.png", {770, 361});
     progressBar = progressBack->addChild(create<ProgressBar>("MB2_ProgressFront.png", Vec2{1, 0}, Vec2{0, 1}));
     progressBar->setPosition(progressBack->size().centre());
 }

@@ -2,12 +2,9 @@
 
 #include <utility>
 
-#include "minigames/common/puzzle_voices.h"
-
 namespace pomvale {
 namespace {
 
-constexpr int kPopupZ = 2000;
 constexpr Vec2 kPartAboveFinger{0, 100};
 
 }  // namespace
@@ -16,7 +13,7 @@ MusicBox::MusicBox() : MiniGame(kMusicBoxGame, "MusicBox") {
     hidePromotion();
     addSettingPanel();
     particleSetup = addBursts(1000);
-    showHint(kPopupZ);
+    showHint();
     Create_PlayArea();
     enableBackKeyAfter(1);
     listenForTouches();
@@ -88,8 +85,7 @@ MusicBox::Item& MusicBox::addItem(const std::string& picture, PartsPanel::Page p
 
 /// A hint to rub. It circles for ever, but starts hidden.
 Sprite* MusicBox::addTurningArrow(Vec2 position, float startAngle, float sweep) {
-    Sprite* arrow = createSprite(playLayer, "MB_arrowBend.png", position);
-    arrow->hide();
+    Sprite* arrow = addHidden(playLayer, "MB_arrowBend.png", position);
     arrow->setRotation(startAngle);
     const Action turnBack = call([=] { arrow->setRotation(startAngle); });
     arrow->run(forever(sequence(fadeIn(0.2f), rotateBy(2, sweep), fadeOut(0.3f), turnBack, delay(1.5f))));
@@ -98,9 +94,7 @@ Sprite* MusicBox::addTurningArrow(Vec2 position, float startAngle, float sweep) 
 
 /// A guarded effect that can be cut off when the turning is done.
 void MusicBox::playTurningSound(std::string_view effect, float seconds) {
-    if (std::exchange(isSfx, true)) return;
-    sfxId = playEffect(effect);
-    scheduleOnce(&GameLayer::Reset_Sfx, seconds);
+    if (claimEffect(seconds)) sfxId = playEffect(effect);
 }
 
 /// A burst of stars, and every other time a word of praise.
@@ -111,6 +105,6 @@ void MusicBox::cheer(Vec2 position, bool alwaysPraise) {
 
 void MusicBox::Appriciation() { say(randomItem(kPuzzlePraise)); }
 
-void MusicBox::Congo() { showWin(kPopupZ); }
+void MusicBox::Congo() { showWin(); }
 
 }  // namespace pomvale

@@ -4,7 +4,6 @@
 
 #include "engine/progress_bar.h"
 #include "minigames/common/mini_game.h"
-#include "minigames/common/motions.h"
 #include "minigames/puzzles/music_box/parts_panel.h"
 
 namespace pomvale {
@@ -39,7 +38,7 @@ private:
     // music_box.cpp: the scene, its touches, and what the phases share.
     void startPlay() override { Start_Vocal(); }
     void Start_Vocal();
-    bool onBackKey() override { return leaveToRoom(2); }
+    bool onBackKey() override { return leaveToRoom(kLivingRoom); }
     bool onTouchesBegan(Touch* touch, Event*) override;
     void onTouchesMoved(Touch* touch, Event*) override;
     void onTouchesEnded(Touch* touch, Event*) override;

@@ -1,6 +1,7 @@
 #include "minigames/puzzles/music_box/parts_panel.h"
 
 #include "core/timed_actions.h"
+#include "minigames/common/sprites.h"
 
 namespace pomvale {
 namespace {
@@ -33,7 +34,7 @@ void PartsPanel::enter(float wait, std::string voice, float voiceSeconds) {
 void PartsPanel::leave() { run(sequence(delay(1), moveBy(0.5f, {500, 0}))); }
 
 bool PartsPanel::isTouched(const Sprite* item, const Touch* touch) const {
-    return item->box().contains(fromWindow(touch->location));
+    return isOn(item, fromWindow(touch->location));
 }
 
 bool PartsPanel::turnPageAt(const Touch* touch) {

@@ -37,8 +37,7 @@ void fitToBox(Sprite* sprite, const Part& part) {
 }  // namespace
 
 void MusicBox::Create_PlayArea() {
-    whiteFlash = createSprite(this, "White_Img.png", kWindowCentre, 1000);
-    whiteFlash->setOpacity(0);
+    whiteFlash = addTransparent(this, "White_Img.png", kWindowCentre, 1000);
 
     replacePlayLayer("MB_BGipad.png", 1);
     for (int part = 0; part < kPartCount; ++part) addPart(part);
@@ -54,9 +53,7 @@ void MusicBox::addPart(int part) {
     const Part& layout = kParts[part];
     const auto page = part < kGearCount ? PartsPanel::kFirstPage : PartsPanel::kSecondPage;
     Item& item = addItem(fmt::format("MB_MainPart{}.png", part + 1), page, layout.panelY, layout.homePos);
-    item.mark =
-        createSprite(item.panelItem, "PC_RightMark.png", Vec2{item.panelItem->size().width, 0} + layout.mark, 4);
-    item.mark->hide();
+    item.mark = addHidden(item.panelItem, "PC_RightMark.png", Vec2{item.panelItem->size().width, 0} + layout.mark, 4);
 
     outlines[part] = createSprite(playLayer, fmt::format("MB_HintPart{}.png", part + 1), layout.outline);
     fitToBox(outlines[part], layout);

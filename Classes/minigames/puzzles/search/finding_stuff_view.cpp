@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "minigames/common/distinct_draw.h"
-
 namespace pomvale {
 namespace {
 
-using namespace search_rules;
+using namespace search_layout;
 
 // Where the controls slide up to.
 constexpr Vec2 kPanelPlace{524, 96};
@@ -20,7 +18,7 @@ FindingStuffView::FindingStuffView() : MiniGame(kSearchGame, "Finding Stuff View
     globals.Winner = false;  // Another game may have left it set, and it blocks every touch.
     addSettingPanel();
     particles = addBursts(1000);
-    showHint(kPopupZ);
+    showHint();
     disableInput();
 
     buildTable();
@@ -28,8 +26,7 @@ FindingStuffView::FindingStuffView() : MiniGame(kSearchGame, "Finding Stuff View
     buildSearchButton();
     searchButton->setPosition(kSearchButtonPlace - Vec2{0, 196});
     buildPanel();
-    crossSprite = createSprite(this, "FV_wrongObj.png", {}, 50);
-    crossSprite->setOpacity(0);
+    crossSprite = addTransparent(this, "FV_wrongObj.png", {}, 50);
     stopwatch = addChild(create<SearchStopwatch>(), 50);
     stopwatch->setPosition(kStopwatchPlace - Vec2{0, 250});
     listenForTouches();
@@ -61,12 +58,10 @@ void FindingStuffView::buildPanel() {
         Slot& slot = slots[i];
         slot.wanted = createSprite(panelSprite, fmt::format("HS_PanelObject{}.png", picture), place);
         slot.wanted->setScale(kSlotScale);
-        slot.found = createSprite(panelSprite, fmt::format("HS_Object{}.png", picture), place, 1);
+        slot.found = addHidden(panelSprite, fmt::format("HS_Object{}.png", picture), place, 1);
         slot.found->setScale(kSlotScale);
-        slot.found->hide();
         slot.sparkle = addStoppedParticles(slot.found, "White_Star.plist", {100, 50}, 10);
-        slot.tick = createSprite(slot.found, "FindV_Correct.png", {50, 20});
-        slot.tick->setOpacity(0);
+        slot.tick = addTransparent(slot.found, "FindV_Correct.png", {50, 20});
     }
 }
 
@@ -90,10 +85,10 @@ void FindingStuffView::Timer() {
     stopwatch->showTimeUp();
     stopClock();
     stopPrompting();
-    showTryAgain(kPopupZ);
+    showTryAgain();
 }
 
-/// The ticking stops too: it is ten seconds long, however many of them wrong taps have taken off.
+/// Also ends the ticking, which would otherwise last its ten seconds even if wrong taps have used them up.
 void FindingStuffView::stopClock() {
     unschedule(&FindingStuffView::Timer);
     stopwatch->silence();
@@ -111,7 +106,7 @@ void FindingStuffView::LevelComplete() {
     scheduleOnce(&FindingStuffView::Congo, 1);
 }
 
-void FindingStuffView::Congo() { showWin(kPopupZ); }
+void FindingStuffView::Congo() { showWin(); }
 
 void FindingStuffView::stopPrompting() {
     unschedule(&FindingStuffView::Idel_Sound);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "minigames/common/mini_game.h"
-#include "minigames/puzzles/search/search_rules.h"
+#include "minigames/puzzles/search/search_layout.h"
 #include "minigames/puzzles/search/stopwatch.h"
 
 namespace pomvale {
@@ -12,7 +12,6 @@ public:
     FindingStuffView();
 
 private:
-    static constexpr int kPopupZ = 2000;
     static constexpr float kFarthestScroll = -325;
     static constexpr float kSlotScale = 0.75f;
 
@@ -60,10 +59,10 @@ private:
     void Appriciation();
     void Wrong_Appriciation();
 
-    std::array<int, search_rules::kTargetCount> targetNumbers{};  ///< The object that each slot asks for.
-    std::array<Slot, search_rules::kTargetCount> slots{};
-    std::array<Sprite*, search_rules::kObjectCount> sceneObjects{};  ///< One that is hidden has been found.
-    std::array<Rect, search_rules::kObjectCount> tapAreas{};
+    std::array<int, search_layout::kTargetCount> targetNumbers{};  ///< The object that each slot asks for.
+    std::array<Slot, search_layout::kTargetCount> slots{};
+    std::array<Sprite*, search_layout::kObjectCount> sceneObjects{};  ///< One that is hidden has been found.
+    std::array<Rect, search_layout::kObjectCount> tapAreas{};
     int findCount = 0;
     bool isLampLit = true, isSearchReady = true;
     Vec2 touchStart, lastTouch;

@@ -30,8 +30,7 @@ void FindingStuffView::buildSearchButton() {
 }
 
 void FindingStuffView::buildMarker() {
-    targetMarker = createSprite(playLayer, "Round_Indication.png", kWindowCentre, 1000);
-    targetMarker->hide();
+    targetMarker = addHidden(playLayer, "Round_Indication.png", kWindowCentre, 1000);
     const Vec2 middle = targetMarker->size().centre();
     for (const auto& [outwards, rotation, mirrored] : kMarkerArrows) {
         const Vec2 edge = middle + Vec2{outwards.x * middle.x, outwards.y * middle.y};
@@ -39,7 +38,7 @@ void FindingStuffView::buildMarker() {
         arrow->setScale(0.7f);
         arrow->setRotation(rotation);
         arrow->setFlippedX(mirrored);
-        arrow->run(forever(sequence(moveBy(0.4f, outwards * 10), moveBy(0.4f, outwards * -10))));
+        arrow->run(swing(0.4f, outwards * 10));
     }
 }
 

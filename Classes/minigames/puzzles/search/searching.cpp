@@ -1,12 +1,11 @@
 #include <algorithm>
 
-#include "minigames/common/motions.h"
 #include "minigames/puzzles/search/finding_stuff_view.h"
 
 namespace pomvale {
 namespace {
 
-using namespace search_rules;
+using namespace search_layout;
 
 constexpr Rect kLampSwitch{1208, 495, 200, 200};
 constexpr int kPenaltySeconds = 5;

@@ -1,4 +1,3 @@
-#include "minigames/common/puzzle_voices.h"
 #include "minigames/puzzles/search/finding_stuff_view.h"
 
 namespace pomvale {
@@ -10,10 +9,7 @@ constexpr std::array kRefusals{
 
 }  // namespace
 
-void FindingStuffView::restartIdleVoice() {
-    unschedule(&FindingStuffView::Idel_Sound);
-    schedule(&FindingStuffView::Idel_Sound, 12);
-}
+void FindingStuffView::restartIdleVoice() { reschedule(&FindingStuffView::Idel_Sound, 12); }
 
 void FindingStuffView::Idel_Sound() { voiceId = playEffect(kUrgeToWin); }
 

@@ -83,7 +83,7 @@ void Toyview::putInBox(int toy) {
 
 void Toyview::sendBack(Sprite* toy) {
     pauseInput(1.2f);
-    playPanelSoundAfter(0.2f);
+    bgSprite->run(panelSoundAfter(0.2f));
     toy->setZ(kReturnedZ);
     toy->stopActions();
 

@@ -36,7 +36,7 @@ Action flight(Vec2 spot, float scale = 1) {
 }  // namespace
 
 void Toyview::RandomToyShadow() {
-    playPanelSoundAfter(1);
+    bgSprite->run(panelSoundAfter(1));
     for (int i = 0; i < kExtraDecoys; ++i) {
         extraShadow[i]->stopActions();
         extraShadow[i]->show();

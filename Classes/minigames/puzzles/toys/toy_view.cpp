@@ -5,7 +5,7 @@
 namespace pomvale {
 namespace {
 
-constexpr int kPopupZ = 200000;
+constexpr int kTopPopupZ = 200000;
 constexpr Vec2 kBoxPlace{465, 417};
 constexpr Vec2 kInsideBox{520, 417};
 constexpr Vec2 kAboveWindow{495, 1024};
@@ -20,15 +20,13 @@ Toyview::Toyview() : MiniGame(kToysGame, "Toyview") {
     particleLayer = addBursts(1000);
     addSettingPanel();
     globals.isViewStart = true;
-    showHint(kPopupZ);
+    showHint(kTopPopupZ);
     buildRoom();
     scatterToys();
     enableBackKeyAfter(1);
     listenForTouches();
 
-    // The scene is squeezed, and the background widened to fill the window again.
-    setScaleX(0.8f);
-    bgSprite->setScaleX(1.26f);
+    squeeze(bgSprite);
 }
 
 void Toyview::buildRoom() {
@@ -62,7 +60,7 @@ void Toyview::checkViewStart() {
 
 bool Toyview::onBackKey() {
     disableInput();
-    return leaveToRoom(4);
+    return leaveToRoom(kPlayroom);
 }
 
 void Toyview::restartIdlePulse() {
@@ -75,10 +73,6 @@ void Toyview::randomEffects() {
     toySprite[toy]->run(pulse(0.2f, restScale(toy) + 0.1f, restScale(toy)));
 }
 
-void Toyview::playPanelSoundAfter(float seconds) {
-    bgSprite->run(sequence(delay(seconds), CCSoundAction("Panel Entry.mp3", 1)));
-}
-
 void Toyview::LevelDone() {
     if (placedCount < toyCount) return;
     particleLayer->ResetParticle(true, kWindowCentre, 0.02f);
@@ -89,6 +83,6 @@ void Toyview::LevelDone() {
     scheduleOnce(&Toyview::LevelComplete, 2);
 }
 
-void Toyview::LevelComplete() { showWin(kPopupZ); }
+void Toyview::LevelComplete() { showWin(kTopPopupZ); }
 
 }  // namespace pomvale

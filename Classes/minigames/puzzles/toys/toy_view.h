@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "minigames/common/mini_game.h"
-#include "minigames/common/motions.h"
 
 namespace pomvale {
 
@@ -29,7 +28,6 @@ private:
     bool onBackKey() override;
     void restartIdlePulse();
     void randomEffects();
-    void playPanelSoundAfter(float seconds);
     void LevelDone();
     void LevelComplete();
 
@@ -61,7 +59,7 @@ private:
 
     std::array<Sprite*, toyCount> toySprite{}, toyShadow{};
     std::array<Sprite*, kExtraDecoys + 1> extraShadow{};  ///< They match no toy.
-    Sprite* bgSprite;
+    Sprite* bgSprite;                                     ///< Also runs the delayed sounds.
     ParticleSetup* particleLayer;
 
     // A thing between the box's halves is inside it.

@@ -1,6 +1,7 @@
 #include "minigames/water/boat_race/boat.h"
 
-#include "minigames/common/motions.h"
+#include "minigames/common/chance.h"
+#include "minigames/common/sprites.h"
 #include "minigames/water/boat_race/race_rules.h"
 
 namespace pomvale {
@@ -24,8 +25,7 @@ RaceBoat::RaceBoat(const Lane& lane, Node* course, Node* hud) {
 
     hull = createSprite(course, lane.picture, lane.start - kEntry, 1);
     createSprite(hull, "SR_Water-1.png", {76, 0}, -1)->run(ripple(numbered("SR_Water-{}.png", 1, 8)));
-    flame = createSprite(hull, "SR_Effect.png", {105, 44}, 1);
-    flame->hide();
+    flame = addHidden(hull, "SR_Effect.png", {105, 44}, 1);
     flame->run(forever(sequence(scaleTo(0.1f, 0.9f, 0.95f), scaleTo(0.1f, 1))));
     wake = createSprite(hull, "SR_Water_1.png", {70, 45}, 1);
     badge = createSprite(hull, "Congratulation_CharacterBack.png", {200, 114}, 1);

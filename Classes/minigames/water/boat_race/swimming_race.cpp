@@ -26,7 +26,7 @@ SwimmingRace::SwimmingRace() : MiniGame(kBoatRaceGame, "SwimmingRace") {
     buildCourse();
     buildOverlay();
     buildBoats();
-    setScaleX(0.8f);
+    setScaleX(kSqueeze);
 
     scheduleOnce(&SwimmingRace::BoatEntry, 3);
     loopEffect("Water Ambiance.mp3");
@@ -36,8 +36,7 @@ SwimmingRace::SwimmingRace() : MiniGame(kBoatRaceGame, "SwimmingRace") {
 }
 
 void SwimmingRace::buildOverlay() {
-    countdownSprite = createSprite(this, "SR_Number_1.png", kWindowCentre, 2);
-    countdownSprite->hide();
+    countdownSprite = addHidden(this, "SR_Number_1.png", kWindowCentre, 2);
 
     hudLayer = addChild(create<Layer>(), 1);
     createSprite(hudLayer, "SR_Lodding.png", {532, 700});
@@ -47,9 +46,8 @@ void SwimmingRace::buildOverlay() {
     timerLabel->setPosition({551, 631});
     timerLabel->hide();
 
-    boosterButton = createSprite(this, "SR_Effect-button.png", {743, 80});
+    boosterButton = addHidden(this, "SR_Effect-button.png", {743, 80});
     boosterButton->setScale(0);
-    boosterButton->hide();
     boatButton = createSprite(this, "SR_boat-Button.png", {905, 79});
 }
 

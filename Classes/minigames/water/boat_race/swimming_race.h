@@ -1,7 +1,6 @@
 #pragma once
 
 #include "minigames/common/mini_game.h"
-#include "minigames/common/motions.h"
 #include "minigames/water/boat_race/boat.h"
 #include "minigames/water/boat_race/race_rules.h"
 
@@ -22,7 +21,7 @@ private:
     void StartBoat();
     void BoatRun();
     bool hasStarted() const { return playerBoat.speed > 0; }
-    bool onBackKey() override { return hasStarted() && leaveToRoom(6); }
+    bool onBackKey() override { return hasStarted() && leaveToRoom(kGarden); }
 
     // course.cpp
     void buildCourse();

@@ -27,10 +27,7 @@ void SwimmingRace::pressBoatButton() {
     if (playerBoat.speed >= kFastSpeed && !fastLook) setFastLook(true);
 }
 
-void SwimmingRace::restartSlowDown() {
-    unschedule(&SwimmingRace::TimerDecrease);
-    schedule(&SwimmingRace::TimerDecrease, 1);
-}
+void SwimmingRace::restartSlowDown() { reschedule(&SwimmingRace::TimerDecrease, 1); }
 
 void SwimmingRace::TimerDecrease() {
     playerBoat.speed = speedAfterRest(playerBoat.speed);

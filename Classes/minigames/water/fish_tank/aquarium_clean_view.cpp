@@ -1,21 +1,16 @@
 #include "minigames/water/fish_tank/aquarium_clean_view.h"
 
 namespace pomvale {
-namespace {
 
 using namespace tank_layout;
-
-constexpr int kPopupZ = 2000;
-constexpr float kPopupSqueeze = 0.8f;
-
-}  // namespace
 
 AquariumCleanView::AquariumCleanView() : MiniGame(kFishTankGame, "AquariumCleanView") {
     hidePromotion();
     globals.isViewStart = true;
     particleLayer = addBursts(100);
     addSettingPanel();
-    showHint(kPopupZ)->setScaleX(kPopupSqueeze);
+    squeezePopups();
+    showHint();
 
     background = createSprite(this, "AquariumClean_I_phone.png", kWindowCentre);
     buildTools();
@@ -56,10 +51,9 @@ void AquariumCleanView::buildTank() {
 }
 
 void AquariumCleanView::buildGuideHand() {
-    guideHand = createSprite(this, "Common_Indication_Hand.png", {805, 532}, 100);
+    guideHand = addTransparent(this, "Common_Indication_Hand.png", {805, 532}, 100);
     guideHand->setScale(0.8f);
     guideHand->setRotation(-120);
-    guideHand->setOpacity(0);
     guideHand->run(forever(sequence(moveBy(0.5f, {100, 0}), moveBy(1, {-200, 0}), moveBy(0.5f, {100, 0}))));
 }
 
@@ -77,7 +71,7 @@ void AquariumCleanView::setNewTool() {
     currentStep = Step(int(currentStep) + 1);
     isStepOpen = true;
     stopAllEffects();
-    background->run(sequence(delay(0.3f), CCSoundAction("Panel Entry.mp3", 1)));
+    background->run(panelSoundAfter(0.3f));
     settingPanel->ShowUI();
 
     switch (currentStep) {
@@ -113,9 +107,7 @@ void AquariumCleanView::finishStep(std::string_view voice, float pause) {
 
 /// Asked for again and again while a tool works, it starts every 1.5 seconds.
 void AquariumCleanView::playToolSound(std::string_view effect) {
-    if (isSfx) return;
-    isSfx = true;
-    scheduleOnce(&GameLayer::Reset_Sfx, 1.5f);
+    if (!claimEffect(1.5f)) return;
     guideHand->setOpacity(0);
     stopEffect(loopSoundId);
     loopSoundId = playEffect(effect);
@@ -126,8 +118,6 @@ void AquariumCleanView::loopToolSound(std::string_view effect) {
     loopSoundId = loopEffect(effect);
 }
 
-void AquariumCleanView::ViewComplete() {
-    if (Node* popup = showWin(kPopupZ)) popup->setScaleX(kPopupSqueeze);
-}
+void AquariumCleanView::ViewComplete() { showWin(); }
 
 }  // namespace pomvale

@@ -4,7 +4,6 @@
 #include "engine/progress_bar.h"
 #include "minigames/common/erasable_layer.h"
 #include "minigames/common/mini_game.h"
-#include "minigames/common/motions.h"
 #include "minigames/water/fish_tank/tank_fish.h"
 #include "minigames/water/fish_tank/tank_layout.h"
 
@@ -35,7 +34,7 @@ private:
     void finishStep(std::string_view voice, float pause);
     void playToolSound(std::string_view effect);
     void loopToolSound(std::string_view effect);
-    bool onBackKey() override { return leaveToRoom(5); }
+    bool onBackKey() override { return leaveToRoom(kKitchen); }
     void ViewComplete();
 
     // touches.cpp
@@ -130,7 +129,7 @@ private:
     MenuItem* panelDownButton;
     Sprite* background;
     Sprite* pipeDummy;  ///< An unseen hit box.
-    Sprite* dirtArea;   ///< Another.
+    Sprite* dirtArea;   ///< An unseen hit box.
     Sprite* tank;
     Sprite* frontGlass;  ///< Runs the filling loop.
     Sprite* waterRise;

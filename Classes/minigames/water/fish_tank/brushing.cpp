@@ -3,10 +3,9 @@
 namespace pomvale {
 
 void AquariumCleanView::buildDirt() {
-    dirtArea = createSprite(this, "AquariumClean_fishbowl_4.png", {471, -10});
+    dirtArea = addTransparent(this, "AquariumClean_fishbowl_4.png", {471, -10});
     dirtArea->setAnchor({0.5f, 0});
     dirtArea->setScaleY(0.75f);
-    dirtArea->setOpacity(0);
 
     dirtTexture = addChild(create<ErasableLayer>(), kGlassZ);
     dirtTexture->paint("AquariumClean_Dirt.png", {472, 226});

@@ -33,9 +33,8 @@ void AquariumCleanView::buildWater() {
     waterBar->setPosition(kWaterPlace);
     waterBar->setScale(kWaterScale.x, kWaterScale.y);
 
-    waterSurface = createSprite(this, kWater, kWaterPlace, 10);
+    waterSurface = addHidden(this, kWater, kWaterPlace, 10);
     waterSurface->setScale(kWaterScale.x, kWaterScale.y);
-    waterSurface->hide();
     wobble(waterSurface);
 }
 

@@ -29,8 +29,7 @@ void AquariumCleanView::buildPanel() {
         fishSprite[i]->setOpacity(fishOpacity(i));
     }
     for (std::size_t i = 0; i < fishShadow.size(); ++i) {
-        fishShadow[i] = createSprite(this, "AquariumClean_Fish_shadow.png", kFishShadows[i], kLooseZ);
-        fishShadow[i]->setOpacity(0);
+        fishShadow[i] = addTransparent(this, "AquariumClean_Fish_shadow.png", kFishShadows[i], kLooseZ);
     }
 
     Menu* pageMenu = itemPanel->addChild(create<Menu>());

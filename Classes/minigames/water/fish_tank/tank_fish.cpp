@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "core/particle_setup.h"
-#include "minigames/common/motions.h"
+#include "minigames/common/chance.h"
 #include "minigames/water/fish_tank/tank_layout.h"
 
 namespace pomvale {

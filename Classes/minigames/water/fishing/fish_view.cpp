@@ -1,18 +1,13 @@
 #include "minigames/water/fishing/fish_view.h"
 
 namespace pomvale {
-namespace {
-
-constexpr int kPopupZ = 2000;
-constexpr float kPopupSqueeze = 0.8f;
-
-}  // namespace
 
 FishView::FishView() : MiniGame(kFishingGame, "FishView") {
     hidePromotion();
     particleLayer = addBursts(100);
     addSettingPanel();
-    showHint(kPopupZ)->setScaleX(kPopupSqueeze);
+    squeezePopups();
+    showHint();
     globals.isViewStart = true;
 
     background = createSprite(this, "FishView_Iphone.png", kWindowCentre);
@@ -69,8 +64,8 @@ void FishView::checkAllFishInNet() {
 }
 
 void FishView::ViewCompleted() {
-    Hint_Congratulations* popup = globals.Winner ? showWin(kPopupZ) : showTryAgain(kPopupZ);
-    if (popup) popup->setScaleX(kPopupSqueeze);
+    if (globals.Winner) showWin();
+    else showTryAgain();
 }
 
 }  // namespace pomvale

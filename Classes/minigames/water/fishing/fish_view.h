@@ -2,7 +2,6 @@
 
 #include "engine/progress_bar.h"
 #include "minigames/common/mini_game.h"
-#include "minigames/common/motions.h"
 #include "minigames/water/fishing/fishing_rules.h"
 
 namespace pomvale {
@@ -47,7 +46,7 @@ private:
     void startContest();
     void checkAllFishInNet();
     void ViewCompleted();
-    bool onBackKey() override { return leaveToRoom(4); }
+    bool onBackKey() override { return leaveToRoom(kPlayroom); }
 
     // sides.cpp: what the child and the computer both have and do.
     void buildSides();

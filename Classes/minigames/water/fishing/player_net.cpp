@@ -43,7 +43,7 @@ void FishView::onTouchesEnded(Touch* touch, Event*) {
     isTouch = true;
     scheduleOnce(&FishView::setIsTouch, 0.5f);
     putRodDown();
-    background->run(sequence(delay(0.1f), CCSoundAction("Panel Entry.mp3", 1)));
+    background->run(panelSoundAfter(0.1f));
 }
 
 void FishView::putRodDown() {
@@ -65,7 +65,7 @@ void FishView::fishAddToNetUser() {
     if (player.catches == 4) say("Be quick.mp3");
     if (player.catches == 7) say("Wonderful.mp3");
     ++userStreak;
-    if (userStreak > 3) say("Let's win this game.mp3");
+    if (userStreak > 3) say(kUrgeToWin);
     else if (userStreak == 3) say(streakPraise(1 + randomBelow(15)));
 }
 

@@ -51,8 +51,7 @@ void FishView::buildSides() {
     buildSide(computer, kComputer, topBar);
     buildSide(player, kPlayer, topBar);
 
-    basketRing = createSprite(player.basket, "Common_Indication_Round.png", player.basket->size().centre(), 100);
-    basketRing->hide();
+    basketRing = addHidden(player.basket, "Common_Indication_Round.png", player.basket->size().centre(), 100);
     basketRing->run(beckon(0.3f, 0.9f));
 }
 

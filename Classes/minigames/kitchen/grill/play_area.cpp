@@ -1,4 +1,3 @@
-#include "minigames/common/shrunk_sprite.h"
 #include "minigames/kitchen/grill/food_view.h"
 
 namespace pomvale {
@@ -7,13 +6,6 @@ namespace {
 using namespace grill_layout;
 
 constexpr std::array kLabels{"Brushhint.png", "Salthint.png", "Paperhint.png"};
-
-/// Stretched, so that it still covers the window from within the squeezed layer.
-Sprite* addFullWindow(Node* parent, std::string_view picture, int z = 0) {
-    Sprite* sprite = createSprite(parent, picture, kWindowCentre, z);
-    sprite->setScaleX(1.26f);
-    return sprite;
-}
 
 /// Turned so that they fall straight down from a shaker that is tipped over.
 ParticleSystem* addGrains(Sprite* shaker, std::string_view file, Vec2 position) {
@@ -26,10 +18,15 @@ ParticleSystem* addGrains(Sprite* shaker, std::string_view file, Vec2 position) 
 }  // namespace
 
 void FoodView::buildBackgrounds() {
-    tableScenery.push_back(addFullWindow(this, "food_Ipad.png"));
-    grillScenery.push_back(addFullWindow(this, "food_Ipad_2.png"));
+    const auto addFullWindow = [this](std::string_view picture, int z = 0) {
+        Sprite* sprite = createSprite(this, picture, kWindowCentre, z);
+        sprite->setScaleX(kWidening);
+        return sprite;
+    };
+    tableScenery.push_back(addFullWindow("food_Ipad.png"));
+    grillScenery.push_back(addFullWindow("food_Ipad_2.png"));
     Sky_Particle = addParticles(this, "SkyParticle2.plist", {412, 920}, 10000);
-    White_Flash = addFullWindow(this, "whitei-pad.png", 1002);
+    White_Flash = addFullWindow("whitei-pad.png", 1002);
     White_Flash->setOpacity(0);
 }
 
@@ -46,9 +43,8 @@ void FoodView::buildTable() {
     Progress_Bar = frame->addChild(create<ProgressBar>("music_progressBar.png", Vec2{}, Vec2{0, 1}), 2);
     Progress_Bar->setPosition({21, 122});
 
-    Tap_Area = createSprite(this, "CloseSelected.png", {465, 50});
+    Tap_Area = addHidden(this, "CloseSelected.png", {465, 50});
     Tap_Area->setScale(100);
-    Tap_Area->hide();
 }
 
 void FoodView::buildGrill() {
@@ -83,15 +79,13 @@ void FoodView::buildPlaces() {
         for (const Seasoning seasoning : {kOil, kSalt, kPepper}) {
             places[i].label[seasoning] = addShrunk(this, kLabels[seasoning], kPlaces[i].label, 6);
         }
-        places[i].Color_Lookup = createSprite(this, "FoodViewColor-Lookup-1.png", kPlaces[i].position, 6);
-        places[i].Color_Lookup->hide();
+        places[i].Color_Lookup = addHidden(this, "FoodViewColor-Lookup-1.png", kPlaces[i].position, 6);
     }
 
     const float x = kPlaces[0].label.x;
-    Hand_Hint = createSprite(this, "Indication_Hand.png", {x, 700}, 6);
+    Hand_Hint = addTransparent(this, "Indication_Hand.png", {x, 700}, 6);
     Hand_Hint->setScale(0.6f);
     Hand_Hint->setRotation(270);
-    Hand_Hint->setOpacity(0);
     Hand_Hint->run(forever(sequence(moveTo(0.8f, {x, 680}), moveTo(1, {x, 700}))));
 }
 

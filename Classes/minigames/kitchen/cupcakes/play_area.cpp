@@ -1,4 +1,3 @@
-#include "minigames/common/shrunk_sprite.h"
 #include "minigames/kitchen/cupcakes/cupcake_phase.h"
 
 namespace pomvale {
@@ -31,9 +30,8 @@ void CupCakePhase::buildPanel() {
     createSprite(toolPanel, "CupCake_Panel_panal.png", {944, 385});
     for (std::size_t i = 0; i < kTools.size(); ++i) {
         toolIcon[i] = createSprite(toolPanel, panelPicture(i), kTools[i].home);
-        toolTick[i] = createSprite(toolIcon[i], "CupCake_Panel_Right.png", kTools[i].tick);
+        toolTick[i] = addTransparent(toolIcon[i], "CupCake_Panel_Right.png", kTools[i].tick);
         toolTick[i]->setScale(0.8f);
-        toolTick[i]->setOpacity(0);
     }
     for (std::size_t i = 0; i < kFruits.size(); ++i) {
         fruitPlate[i] = addShrunk(toolPanel, "CupCake_Panel_Plate.png", kFruits[i].home);
@@ -69,8 +67,7 @@ void CupCakePhase::buildMixer() {
 void CupCakePhase::buildPourPictures() {
     milkCarton = addShrunk(mixerLayer, "CupCake_Move_Milk_Paking.png", {637, 407}, 8);
     milkCarton->setRotation(kTools[kMilk].pourAngle);
-    milkStream = createSprite(mixerLayer, "CupCake_Move_Milk1.png", {555, 302}, 8);
-    milkStream->hide();
+    milkStream = addHidden(mixerLayer, "CupCake_Move_Milk1.png", {555, 302}, 8);
     flourPacket = addShrunk(mixerLayer, "CupCake_Move_Flour_packet.png", {648, 409}, 7);
     flourPacket->setRotation(kTools[kFlour].pourAngle);
     flourParticles = addStoppedParticles(mixerLayer, "FlourPartical2.plist", {568, 409}, 8);
@@ -83,19 +80,16 @@ void CupCakePhase::buildPourPictures() {
 }
 
 void CupCakePhase::buildMixBar() {
-    mixBarBack = createSprite(this, "CupCake_progressBarBack.png", {478, 674});
-    mixBarBack->hide();
+    mixBarBack = addHidden(this, "CupCake_progressBarBack.png", {478, 674});
     mixBar = addChild(create<ProgressBar>("CupCake_progressBar.png", Vec2{0, 0.1f}, Vec2{1, 0}));
     mixBar->setAnchor({});
     mixBar->setPosition({271, 657});
-    mixBarStar = createSprite(this, "CupCake_star_big.png", {572, 689});
-    mixBarStar->hide();
+    mixBarStar = addHidden(this, "CupCake_star_big.png", {572, 689});
 }
 
 void CupCakePhase::buildCones() {
-    creamFlow = createSprite(this, "CupCake_CreamFlawer_1.png", {883, 411});
+    creamFlow = addTransparent(this, "CupCake_CreamFlawer_1.png", {883, 411});
     creamFlow->setScaleY(2);
-    creamFlow->setOpacity(0);
     tapHand = createSprite(this, "Iron_Hand.png", {1148, 382});
 
     creamCone = createSprite(this, "CupCake_Cream_Bottle_Part_1.png", kConeAway);
@@ -116,10 +110,8 @@ void CupCakePhase::buildTray() {
         cupCream[i]->setAnchor({0.5f, 0});
         cupCream[i]->setFlippedX(true);
         cupCream[i]->setOpacity(0);
-        cupMarker[i] = createSprite(trayLayer, "Common_Indication_Round.png", kCups[i].cream + Vec2{0, 100});
-        cupMarker[i]->hide();
-        cupGarnish[i] = createSprite(trayLayer, "CupCake_Cake_Garnishing_1.png", kCups[i].garnish);
-        cupGarnish[i]->setOpacity(0);
+        cupMarker[i] = addHidden(trayLayer, "Common_Indication_Round.png", kCups[i].cream + Vec2{0, 100});
+        cupGarnish[i] = addTransparent(trayLayer, "CupCake_Cake_Garnishing_1.png", kCups[i].garnish);
     }
 }
 

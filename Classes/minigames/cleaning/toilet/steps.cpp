@@ -74,7 +74,7 @@ void ToiletView::takeFromTray(Sprite* trayTool, bool& alreadySaid, std::string_v
 void ToiletView::returnToTray(Sprite* tool, Vec2 toolTarget, Sprite* trayTool, Vec2 spot) {
     settingPanel->ShowUI();
     tool->run(sequence(leaveFor(toolTarget), call(this, &ToiletView::setToolEnable)));
-    tool->run(sequence(delay(0.2f), CCSoundAction("Panel Entry.mp3", 1)));
+    tool->run(panelSoundAfter(0.2f));
     trayTool->stopActions();
     trayTool->run(sequence(delay(0.5f), place(spot)));
 }
@@ -98,10 +98,6 @@ void ToiletView::LevelCompleted() { showWin(1000); }
 
 Action ToiletView::trayPulse(float wait) {
     return forever(sequence(delay(wait), scaleTo(0.5f, 0.9f), scaleTo(0.5f, 0.8f), scaleTo(0.5f, 0.7f)));
-}
-
-Action ToiletView::ringPulse(float small, float large) {
-    return forever(sequence(scaleTo(0.5f, small), delay(0.01f), scaleTo(0.5f, large), delay(0.01f)));
 }
 
 Action ToiletView::leaveFor(Vec2 target, float linger) {

@@ -1,4 +1,4 @@
-#include "minigames/common/distinct_draw.h"
+#include "minigames/common/chance.h"
 
 #include <algorithm>
 

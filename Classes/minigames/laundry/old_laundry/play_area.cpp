@@ -25,8 +25,6 @@ Sprite* addHand(Node* parent, float scale) {
     return hand;
 }
 
-Action swing(Vec2 by) { return forever(sequence(moveBy(0.3f, by), moveBy(0.3f, -by))); }
-
 }  // namespace
 
 void WashingView::buildMachine() {
@@ -80,7 +78,7 @@ void WashingView::buildHands() {
     for (Sprite*& hand : pointHand) hand = addHand(this, 0.6f);
     // The first points up at the drawer, until the hanging.
     pointHand[0]->setScaleX(-0.6f);
-    pointHand[0]->run(swing({-10, -10}));
+    pointHand[0]->run(swing(0.3f, {-10, -10}));
     pointDown(pointHand[1]);
     pointDown(pointHand[2]);
 }
@@ -89,7 +87,7 @@ void WashingView::pointDown(Sprite* hand) {
     hand->setScaleX(0.6f);
     hand->setRotation(-120);
     hand->stopActions();
-    hand->run(swing({0, -10}));
+    hand->run(swing(0.3f, {0, -10}));
 }
 
 }  // namespace pomvale

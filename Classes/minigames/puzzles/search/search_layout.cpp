@@ -1,6 +1,6 @@
-#include "minigames/puzzles/search/search_rules.h"
+#include "minigames/puzzles/search/search_layout.h"
 
-namespace pomvale::search_rules {
+namespace pomvale::search_layout {
 namespace {
 
 using engine::Vec2;
@@ -38,4 +38,4 @@ constexpr Vec2 kPlaces[kObjectCount][kLayoutCount]{
 
 Vec2 placeOf(int object, int layout) { return kPlaces[object][layout]; }
 
-}  // namespace pomvale::search_rules
+}  // namespace pomvale::search_layout
