@@ -48,7 +48,7 @@ TEST_P(EachBlockPuzzle, IsStackedOnItsOutlinesAndStaysStanding) {
     game.up();
 
     waitForResult(game, 3.1f);
-    game.expectHeardInOrder({"Arrange the parts at the right place.mp3", "objects fall down.mp3", "tap button.mp3",
+    game.expectHeardInOrder({"Arrange the parts at the right place.mp3", "objects fall down.mp3", kPickSound,
                              "toys down in box.mp3", kLanding, kReward, "congratulations.mp3"});
     EXPECT_GT(timesHeardAny(game, "Appr"), 0);
     game.expectWin();
@@ -133,7 +133,7 @@ TEST(BlockPuzzle, AFixedPieceCannotBeTakenAndAPlaceRewardsOnce) {
     startPuzzle(game, 3);
     game.forgetSounds();
     game.drag(game.layer().toWindow({534, 50}), {512, 500});
-    EXPECT_EQ(game.timesHeard("tap button.mp3"), 0);
+    EXPECT_EQ(game.timesHeard(kPickSound), 0);
 
     for (int round = 0; round < 2; ++round) {
         player::build(game, {player::plan(3).front()});

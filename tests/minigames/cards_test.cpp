@@ -13,8 +13,7 @@ using namespace card_rules;
 constexpr const char* kFlip = "Card Tap flip.mp3";
 
 void playUpToFirstTurn(Game& game) {
-    game.begin(kCardGame);
-    closeHint(game);
+    game.beginPlay(kCardGame);
     player::waitForTurn(game);
     game.forgetSounds();
 }
@@ -67,8 +66,7 @@ TEST(CardGame, IsLostToTheComputer) {
 
 TEST(CardGame, ShowsTheFacesOnceThenWaitsForTheChildWithoutABackKey) {
     Game game;
-    game.begin(kCardGame);
-    closeHint(game);
+    game.beginPlay(kCardGame);
     game.wait(5);
     EXPECT_FALSE(game.shows("Main_Card.png"));
     game.tap({341, 523});
@@ -93,7 +91,7 @@ TEST(CardGame, NoPickCountsDuringAFlipOrTheComputersTurn) {
 
     // A miss, and taps all through it and the computer's first pick.
     game.tap(faces[2]->position());
-    for (const float end = game.now() + 3; game.now() < end;) game.tap(faces[4]->position());
+    game.pester(faces[4]->position(), 3);
     EXPECT_EQ(game.timesHeard(kFlip), 2);
     EXPECT_EQ(game.timesHeard("Tap button.mp3"), 1);
     EXPECT_EQ(game.findAll("00").size(), 2u);

@@ -8,11 +8,8 @@ namespace {
 
 namespace player = cupcake_player;
 
-constexpr const char* kTap = "tap button.mp3";
-
 void playUpToFruit(Game& game, std::array<int, 3> order = {0, 1, 2}) {
-    game.begin(kCupcakeGame);
-    closeHint(game);
+    game.beginPlay(kCupcakeGame);
     for (const int ingredient : order) player::pour(game, ingredient);
 }
 
@@ -54,11 +51,10 @@ TEST(CupcakeGame, IsPlayedToItsStarsWithEachFruit) {
 
 TEST(CupcakeGame, AnIngredientIsExplainedOnceAndPouredOnce) {
     Game game;
-    game.begin(kCupcakeGame);
-    closeHint(game);
+    game.beginPlay(kCupcakeGame);
     const Node& sugar = game.find("CupCake_Panel_Tool_3.png");
     const Vec2 home = sugar.position();
-    pickUp(game, sugar, kTap);
+    pickUp(game, sugar);
     game.slide({200, 100}, 0.3f);
     EXPECT_FALSE(game.shows("back.png"));
     game.up();
@@ -76,8 +72,7 @@ TEST(CupcakeGame, AnIngredientIsExplainedOnceAndPouredOnce) {
 
 TEST(CupcakeGame, AnEarlyPourStillPausesInputUntilItIsOver) {
     Game game;
-    game.begin(kCupcakeGame);
-    closeHint(game);
+    game.beginPlay(kCupcakeGame);
     player::pour(game, 0);
     game.wait(4);
     EXPECT_FALSE(input().isEnabled());
@@ -90,7 +85,7 @@ TEST(CupcakeGame, PlatesCannotBePickedBeforeTheyShow) {
     game.wait(2.75f);
     ASSERT_TRUE(input().isEnabled());
     game.tap({970, 412});
-    EXPECT_EQ(game.timesHeard(kTap), 0);
+    EXPECT_EQ(game.timesHeard(kPickSound), 0);
 }
 
 TEST(CupcakeGame, TheMixerMustBeHeldPastTheStarAndLetGo) {
@@ -126,7 +121,7 @@ TEST(CupcakeGame, JarsWaitForThePanelAndEachCupTakesOneGarnish) {
 
     const Node& jar = game.find("CupCake_Cake_1.png");
     game.wait(2.5f);
-    pickUp(game, jar, kTap);
+    pickUp(game, jar);
     game.wait(0.05f);
     game.up();  // In the middle of its bounce.
     EXPECT_EQ(jar.scaleX(), 1);

@@ -205,7 +205,7 @@ TEST(DressUp, ThePanelsCloseButtonWaitsForThePanelToRest) {
     const Node& close = *game.findAll("Dressup_Close.png").front();
     const auto pressAndPester = [&](int category, float seconds) {
         game.tap(game.find(fmt::format("Dressup_MainItem{}.png", category)));
-        for (const float end = game.now() + seconds; game.now() < end;) game.tap(close);
+        game.pester(close, seconds);
         game.wait(1.5f);
     };
     pressAndPester(kCaps, 0.4f);
@@ -232,9 +232,7 @@ TEST(DressUp, ThePhotoShowsHerUprightWithoutTheControlsAndIsSavedInItsFrame) {
     Game game({.draws = true});
     enter(game, {0, 0, 3, 0});
     player::takePhoto(game);
-    const auto at = [](Vec2 point) {
-        return graphics().renderer()->readPicture(photoPath()).value().at(int(point.x), 767 - int(point.y));
-    };
+    const auto at = [](Vec2 point) { return pixelAt(graphics().renderer()->readPicture(photoPath()).value(), point); };
     constexpr Vec2 kSkirt{450, 290}, kOnBackButton{75, 709};
     const auto isOrange = [](Color color) { return color.r > 200 && color.g < 160 && color.b < 80; };
     EXPECT_TRUE(isOrange(at(kSkirt))) << "the pumpkin dress";

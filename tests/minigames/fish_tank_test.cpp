@@ -13,8 +13,7 @@ namespace player = fish_tank_player;
 constexpr const char* kCan = "AquariumClean_Fish_Food_can.png";
 
 void playUpToItems(Game& game) {
-    game.begin(kFishTankGame);
-    closeHint(game);
+    game.beginPlay(kFishTankGame);
     player::brush(game);
     player::fill(game);
 }
@@ -38,7 +37,7 @@ void expectOutOfPlay(Game& game, std::string_view picture) {
     for (const float end = game.now() + 0.4f; game.now() < end;) {
         game.tap(game.find(picture).windowBox().clipped(kWindowBox).centre());
     }
-    EXPECT_EQ(game.timesHeard("tap button.mp3"), 0) << picture;
+    EXPECT_EQ(game.timesHeard(kPickSound), 0) << picture;
 }
 
 TEST(FishTankGame, IsPlayedToItsStars) {
@@ -57,22 +56,20 @@ TEST(FishTankGame, IsPlayedToItsStars) {
 
 TEST(FishTankGame, DirtGoesWhereTheBrushPasses) {
     Game game({.draws = true});
-    game.begin(kFishTankGame);
-    closeHint(game);
+    game.beginPlay(kFishTankGame);
     player::grab(game, "AquariumClean_Brush.png");
     const Image before = game.screenshot();
     game.slide({900, 220}, 0.1f);
     game.slide({150, 220}, 0.5f);
     game.up();
     const Image after = game.screenshot();
-    EXPECT_NE(before.at(500, 767 - 300), after.at(500, 767 - 300));
-    EXPECT_EQ(before.at(500, 767 - 150), after.at(500, 767 - 150));
+    EXPECT_NE(pixelAt(before, {500, 300}), pixelAt(after, {500, 300}));
+    EXPECT_EQ(pixelAt(before, {500, 150}), pixelAt(after, {500, 150}));
 }
 
 TEST(FishTankGame, WaterRisesOnlyWhileThePipeIsHeldOverTheTank) {
     Game game;
-    game.begin(kFishTankGame);
-    closeHint(game);
+    game.beginPlay(kFishTankGame);
     player::brush(game);
     game.wait(2.5f);
     const auto& water = dynamic_cast<const ProgressBar&>(*game.findAll("AquariumClean_Water.png").front());
@@ -92,8 +89,7 @@ TEST(FishTankGame, WaterRisesOnlyWhileThePipeIsHeldOverTheTank) {
 
 TEST(FishTankGame, NothingCanBeTakenOnceItsStepIsDone) {
     Game game;
-    game.begin(kFishTankGame);
-    closeHint(game);
+    game.beginPlay(kFishTankGame);
     player::brush(game);
     expectOutOfPlay(game, "AquariumClean_Brush.png");
     player::fill(game);

@@ -13,8 +13,7 @@ constexpr const char* kRod = "FishView_Fish_Road_2.png";
 constexpr Vec2 kRodRest{917, 312};
 
 void startFishing(Game& game) {
-    game.begin(kFishingGame);
-    closeHint(game);
+    game.beginPlay(kFishingGame);
     player::grabRod(game);
 }
 
@@ -62,8 +61,7 @@ TEST(FishingGame, ATieWins) {
 
 TEST(FishingGame, NothingBitesBeforeTheFirstGrabAndShutMouthsAreNotTaken) {
     Game game;
-    game.begin(kFishingGame);
-    closeHint(game);
+    game.beginPlay(kFishingGame);
     game.wait(20);
     EXPECT_TRUE(std::ranges::none_of(player::fishInPond(game), isOpen));
 
@@ -79,7 +77,7 @@ TEST(FishingGame, AFishStaysInTheReleasedNetAndHoldsUpTheResult) {
     game.up();
     game.forgetSounds();
     game.tap(game.find(kRod));
-    EXPECT_EQ(game.timesHeard("tap button.mp3"), 0) << "the returning rod can't be grabbed";
+    EXPECT_EQ(game.timesHeard(kPickSound), 0) << "the returning rod can't be grabbed";
 
     game.waitUntil(
         "an empty pond", [&] { return player::fishInPond(game).empty(); }, 120);
@@ -96,7 +94,7 @@ TEST(FishingGame, AFishStaysInTheReleasedNetAndHoldsUpTheResult) {
     game.wait(0.6f);
     EXPECT_LT(distance(game.find(kRod).position(), kRodRest), 0.1f);
     game.tap(game.find(kRod));
-    EXPECT_EQ(game.timesHeard("tap button.mp3"), 0);
+    EXPECT_EQ(game.timesHeard(kPickSound), 0);
     waitForResult(game);
     EXPECT_EQ(globals.yourScore, 1);
 }

@@ -7,16 +7,10 @@ namespace {
 namespace player = floor_player;
 
 void playUpToMopping(Game& game) {
-    game.begin(kFloorGame);
-    closeHint(game);
+    game.beginPlay(kFloorGame);
     player::sweep(game);
     player::scoop(game);
     player::emptyPan(game);
-}
-
-/// Tries to take the tool, on every other frame.
-void pester(Game& game, std::string_view tool, float seconds) {
-    for (const float end = game.now() + seconds; game.now() < end;) game.tap(game.find(tool));
 }
 
 TEST(FloorGame, IsPlayedToItsStars) {
@@ -35,8 +29,7 @@ TEST(FloorGame, IsPlayedToItsStars) {
 
 TEST(FloorGame, HasABackButtonButNoBackKey) {
     Game game;
-    game.begin(kFloorGame);
-    closeHint(game);
+    game.beginPlay(kFloorGame);
     game.wait(2);
     game.expectBackLeadsTo("CleanView");
     game.tap(game.find("back.png"));
@@ -52,19 +45,13 @@ TEST(FloorGame, DirtGoesWhereTheMopPasses) {
     game.drag(Driver::centreOf(game.find("CV_Mop.png")), {200, 250});
     const Image after = game.screenshot();
 
-    const auto changedInRow = [&](int y) {
-        int changed = 0;
-        for (int x = 400; x < 700; ++x) changed += before.at(x, 767 - y) != after.at(x, 767 - y);
-        return changed;
-    };
-    EXPECT_GT(changedInRow(125), 150);
-    EXPECT_EQ(changedInRow(350), 0);
+    EXPECT_GT(changedInRow(before, after, 125, 400, 700), 150);
+    EXPECT_EQ(changedInRow(before, after, 350, 400, 700), 0);
 }
 
 TEST(FloorGame, ThePanCannotBeTakenWhileItScoopsOrTips) {
     Game game;
-    game.begin(kFloorGame);
-    closeHint(game);
+    game.beginPlay(kFloorGame);
     player::sweep(game);
     game.wait(4);
 
@@ -75,8 +62,8 @@ TEST(FloorGame, ThePanCannotBeTakenWhileItScoopsOrTips) {
         game.move(target);
         game.up();
         game.forgetSounds();
-        pester(game, "CV_Dust_Pan.png", 0.9f);
-        EXPECT_EQ(game.timesHeard("tap button.mp3"), 0);
+        game.pester(game.find("CV_Dust_Pan.png"), 0.9f);
+        EXPECT_EQ(game.timesHeard(kPickSound), 0);
         game.wait(1.3f);
     }
 }
@@ -90,8 +77,8 @@ TEST(FloorGame, TheLeavingMopCannotBeTaken) {
     const auto holdStill = [&] { game.wait(1.1f); };
     player::mop(game, holdStill);
     game.forgetSounds();
-    pester(game, "CV_Mop.png", 0.8f);
-    EXPECT_EQ(game.timesHeard("tap button.mp3"), 0);
+    game.pester(game.find("CV_Mop.png"), 0.8f);
+    EXPECT_EQ(game.timesHeard(kPickSound), 0);
     waitForResult(game);
 }
 

@@ -10,15 +10,14 @@ namespace player = fridge_player;
 
 /// Returns once the opening lock is over.
 void start(Game& game) {
-    game.begin(kFridgeGame);
-    closeHint(game);
+    game.beginPlay(kFridgeGame);
     game.wait(4);
     game.forgetSounds();
 }
 
 std::vector<const Node*> seenWithPrefix(const Game& game, std::string_view prefix) {
-    std::vector<const Node*> nodes = game.nodes();
-    std::erase_if(nodes, [&](const Node* node) { return !node->name().starts_with(prefix) || !Driver::isSeen(*node); });
+    std::vector<const Node*> nodes = game.findByPrefix(prefix);
+    std::erase_if(nodes, [](const Node* node) { return !Driver::isSeen(*node); });
     return nodes;
 }
 

@@ -9,8 +9,7 @@ using player::kHoles;
 using player::kPotGrip;
 
 void playUpToSowing(Game& game) {
-    game.begin(kGardenGame);
-    closeHint(game);
+    game.beginPlay(kGardenGame);
     player::rake(game);
     player::dig(game);
     game.waitForSound("Pick up your favorite flower seeds.mp3");
@@ -27,8 +26,8 @@ void playUpToWatering(Game& game, const std::array<int, 3>& packets = {1, 2, 3})
 /// In the order of the holes.
 std::vector<std::string> flowers(const Game& game) {
     std::vector<std::string> names;
-    for (const Node* node : game.nodes()) {
-        if (node->name().starts_with("GardenViewFlower_") && Driver::isSeen(*node)) names.push_back(node->name());
+    for (const Node* node : game.findByPrefix("GardenViewFlower_")) {
+        if (Driver::isSeen(*node)) names.push_back(node->name());
     }
     return names;
 }
@@ -60,13 +59,12 @@ TEST(GardenGame, TheBackKeyClosesTheHintAndThenLeaves) {
 
 TEST(GardenGame, AToolCannotBeTakenBeforeItsStep) {
     Game game;
-    game.begin(kGardenGame);
-    closeHint(game);
+    game.beginPlay(kGardenGame);
     game.forgetSounds();
     const Vec2 edge{1020, 400};
     ASSERT_TRUE(game.find("GardenViewRaksh_Fan.png").box().contains(edge));
-    for (const float end = game.now() + 1.6f; game.now() < end;) game.tap(edge);
-    EXPECT_EQ(game.timesHeard("tap button.mp3"), 0);
+    game.pester(edge, 1.6f);
+    EXPECT_EQ(game.timesHeard(kPickSound), 0);
     game.waitForSound("Pick up those leaves.mp3", 0.5f);
 }
 
@@ -96,15 +94,14 @@ TEST(GardenGame, QuickPagingLeavesOnePageShowing) {
 // A hint that the back key has closed stays in the scene, and switches input on every three seconds.
 TEST(GardenGame, ABusyShovelOrPacketCannotBeTakenWhenAPauseEndsEarly) {
     Game game;
-    game.begin(kGardenGame);
-    closeHint(game);
+    game.beginPlay(kGardenGame);
     player::rake(game);
     const auto expectBusy = [&](Vec2 point) {
         game.wait(0.3f);
         game.forgetSounds();
         enableInput();
         game.tap(point);
-        EXPECT_EQ(game.timesHeard("tap button.mp3"), 0);
+        EXPECT_EQ(game.timesHeard(kPickSound), 0);
     };
 
     const Node& shovel = game.find("GardenViewfawda.png");
@@ -122,8 +119,7 @@ TEST(GardenGame, ABusyShovelOrPacketCannotBeTakenWhenAPauseEndsEarly) {
 
 TEST(GardenGame, BeesThatWereTappedAwayBeforeTheirFlightDoNotBuzz) {
     Game game;
-    game.begin(kGardenGame);
-    closeHint(game);
+    game.beginPlay(kGardenGame);
     game.tap({5, 5});
     game.tap({5, 5});
     player::rake(game);

@@ -12,8 +12,7 @@ constexpr const char* kShake = "salt & black paper shake.mp3";
 constexpr float kHurried = 0.05f;
 
 void playUpToGrill(Game& game) {
-    game.begin(kGrillGame);
-    closeHint(game);
+    game.beginPlay(kGrillGame);
     player::fillSkewers(game);
 }
 
@@ -44,8 +43,7 @@ TEST(GrillGame, TheSkewerWaitsForTheHintToClose) {
 
 TEST(GrillGame, OnlyAPieceOverTheSkewerIsCaught) {
     Game game;
-    game.begin(kGrillGame);
-    closeHint(game);
+    game.beginPlay(kGrillGame);
     const Node& piece = game.find("food_movef1.png");
     game.waitUntil("the first piece", [&] { return piece.x() > 50; });
     game.tap({900, 700});

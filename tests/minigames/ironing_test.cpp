@@ -59,8 +59,7 @@ INSTANTIATE_TEST_SUITE_P(IroningGame, IroningSet, testing::Range(1, kClothSetCou
 
 TEST(IroningGame, WrinklesGoUnderTheIron) {
     Game game({.draws = true});
-    game.begin(kIroningGame);
-    closeHint(game);
+    game.beginPlay(kIroningGame);
     player::takeIron(game);
     const Image before = game.screenshot();
     game.slide({300, 190}, 0.2f);
@@ -69,19 +68,13 @@ TEST(IroningGame, WrinklesGoUnderTheIron) {
     game.wait(1);
     const Image after = game.screenshot();
 
-    const auto changedInRow = [&](int y) {
-        int changed = 0;
-        for (int x = 400; x < 650; ++x) changed += before.at(x, 767 - y) != after.at(x, 767 - y);
-        return changed;
-    };
-    EXPECT_GT(changedInRow(180), 120);
-    EXPECT_EQ(changedInRow(350), 0);
+    EXPECT_GT(changedInRow(before, after, 180, 400, 650), 120);
+    EXPECT_EQ(changedInRow(before, after, 350, 400, 650), 0);
 }
 
 TEST(IroningGame, AClothCanBeIronedInSeveralGoes) {
     Game game;
-    game.begin(kIroningGame);
-    closeHint(game);
+    game.beginPlay(kIroningGame);
     game.drag({150, 289}, {520, 300});
     EXPECT_EQ(game.timesHeard("Iron on Cloth.mp3"), 0) << "the iron waits for the cloth";
 
@@ -123,8 +116,7 @@ TEST(IroningGame, AShirtFoldsOnlyInItsOrder) {
 
 TEST(IroningGame, TheBackKeyLeadsToTheLaundry) {
     Game game;
-    game.begin(kIroningGame);
-    closeHint(game);
+    game.beginPlay(kIroningGame);
     game.wait(2);
     game.expectBackLeadsTo("MainView7");
 }

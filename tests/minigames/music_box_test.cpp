@@ -12,11 +12,6 @@ constexpr const char* kCartsVoice = "arrange the toy carts on the music box.mp3"
 constexpr const char* kWinding = "Ferris wheel move left.mp3";
 constexpr const char* kTune = "Ferris wheel move right.mp3";
 
-void start(Game& game) {
-    game.begin(kMusicBoxGame);
-    closeHint(game);
-}
-
 int ticksShown(const Game& game) {
     int ticks = 0;
     for (const Node* tick : game.findAll("PC_RightMark.png")) ticks += tick->isVisible();
@@ -41,7 +36,7 @@ TEST(MusicBoxGame, IsPlayedToItsStars) {
 
 TEST(MusicBoxGame, APartFitsOnlyItsOwnOutlineAndAScrewTurnsOnlyInItsHole) {
     Game game;
-    start(game);
+    game.beginPlay(kMusicBoxGame);
     player::carryPart(game, 1, player::outline(game, 3).position());
     EXPECT_EQ(game.timesHeard(kSentBack), 1);
     EXPECT_EQ(game.timesHeard(kFitted), 0);
@@ -67,7 +62,7 @@ TEST(MusicBoxGame, APartFitsOnlyItsOwnOutlineAndAScrewTurnsOnlyInItsHole) {
 
 TEST(MusicBoxGame, ATappedPartStaysOnThePanel) {
     Game game;
-    start(game);
+    game.beginPlay(kMusicBoxGame);
     game.wait(2);
     const Node& item = game.find("MB_MainPart1.png");
     const Node& twin = *game.findAll("MB_MainPart1.png").back();
@@ -81,7 +76,7 @@ TEST(MusicBoxGame, ThePhaseChangesOnceHoweverSoonTheLastScrewFollowsTheLastGear)
     // The gears are then due to start after the wheel has been built, and just after the flash.
     for (const float pause : {0.0f, 0.5f}) {
         Game game;
-        start(game);
+        game.beginPlay(kMusicBoxGame);
         for (const int part : {1, 2, 3, 5, 6}) player::fitPart(game, part);
         player::tighten(game, 5);
         const Vec2 lastScrew = player::outline(game, 6).position();
@@ -107,7 +102,7 @@ TEST(MusicBoxGame, ThePhaseChangesOnceHoweverSoonTheLastScrewFollowsTheLastGear)
 
 TEST(MusicBoxGame, TheWheelTakesThreeCartsAndThenAHundredMoves) {
     Game game;
-    start(game);
+    game.beginPlay(kMusicBoxGame);
     player::repair(game);
     const Vec2 hub = player::wheel(game).position();
     const std::vector<Vec2> seats = player::emptySeats(game);

@@ -23,11 +23,7 @@ void washBoth(Game& game) {
     player::wash(game, kColours);
 }
 
-bool picksSomething(Game& game, Vec2 point) {
-    game.forgetSounds();
-    game.tap(point);
-    return game.timesHeard("Tap button.mp3") > 0;
-}
+bool picksSomething(Game& game, Vec2 point) { return game.picksSomething(point, "Tap button.mp3"); }
 
 TEST(OldLaundry, IsPlayedToItsEndWhateverGameCameBefore) {
     for (const GameId before : {kFloorGame, kWashingGame}) {

@@ -8,16 +8,8 @@
 namespace pomvale {
 namespace {
 
-using namespace plant_care_player;
-
-void start(Game& game) {
-    game.begin(kPlantCareGame);
-    closeHint(game);
-}
-
-int countSeen(const Game& game, std::string_view picture) {
-    return int(std::ranges::count_if(game.findAll(picture), [](const Node* node) { return Driver::isSeen(*node); }));
-}
+namespace player = plant_care_player;
+using enum player::Tool;
 
 /// Tells one layout from another.
 float sumOfHeights(const std::vector<const Node*>& nodes) {
@@ -33,36 +25,36 @@ TEST(PlantCareGame, IsPlayedToItsStarsInEveryLayout) {
         Game game({.seed = seed});
         game.begin(kPlantCareGame);
         const bool isNewDry = dryLayouts.insert(sumOfHeights(game.findAll("PC_DryLeaf1.png"))).second;
-        const bool hasNewInsects = insectLayouts.insert(sumOfHeights(insects(game))).second;
+        const bool hasNewInsects = insectLayouts.insert(sumOfHeights(player::insects(game))).second;
         if (!isNewDry && !hasNewInsects) continue;
 
         SCOPED_TRACE(seed);
-        pomvale::play(game);
+        play(game);
         game.expectHeardInOrder(
             {"spray.mp3", "germs pick.mp3", "germs put in jar.mp3", "scissor cut.mp3", "flower sparkle.mp3"});
         EXPECT_EQ(game.timesHeard("germs put in jar.mp3"), 5);
-        EXPECT_EQ(countSeen(game, "PC_RightMark.png"), 3);
-        EXPECT_EQ(countSeen(game, "PC_Flower4.png"), 6);
+        EXPECT_EQ(game.countSeen("PC_RightMark.png"), 3);
+        EXPECT_EQ(game.countSeen("PC_Flower4.png"), 6);
         for (const char* spot : {"PC_Green1.png", "PC_Green2.png", "PC_Green3.png"}) EXPECT_TRUE(game.shows(spot));
-        for (const Node* insect : insects(game)) EXPECT_FALSE(Driver::isSeen(*insect));
+        for (const Node* insect : player::insects(game)) EXPECT_FALSE(Driver::isSeen(*insect));
         game.expectWin();
     }
 }
 
 TEST(PlantCareGame, BloomsAfterTheLastTaskWhicheverThatIs) {
     Game game;
-    start(game);
-    snip(game);
-    catchInsects(game);
+    game.beginPlay(kPlantCareGame);
+    player::snip(game);
+    player::catchInsects(game);
     game.wait(5);
-    EXPECT_EQ(countSeen(game, "PC_Flower1.png"), 6);
+    EXPECT_EQ(game.countSeen("PC_Flower1.png"), 6);
 
     game.forgetSounds();
     game.tap(game.find("PC_PanelTool3.png"));
-    EXPECT_EQ(game.timesHeard("tap button.mp3"), 0) << "a finished tool was taken";
+    EXPECT_EQ(game.timesHeard(kPickSound), 0) << "a finished tool was taken";
 
-    take(game, kSpray);
-    spraySpots(game);
+    player::take(game, kSpray);
+    player::spraySpots(game);
     game.up();
     const float lastSpray = game.now();
     waitForResult(game);
@@ -82,10 +74,10 @@ TEST(PlantCareGame, TheBackKeyClosesTheHintAndThenLeaves) {
 
 TEST(PlantCareGame, ALeafTakesFourSnipsAQuarterSecondApart) {
     Game game;
-    start(game);
+    game.beginPlay(kPlantCareGame);
     const Node& leaf = *game.findAll("PC_DryLeaf1.png").back();
-    const Vec2 finger = fingerFor(game, kScissors, leaf.position());
-    take(game, kScissors);
+    const Vec2 finger = player::fingerFor(game, kScissors, leaf.position());
+    player::take(game, kScissors);
     for (const char* picture : {"PC_DryLeaf2.png", "PC_DryLeaf3.png", "PC_DryLeaf4.png"}) {
         for (int frame = 0; frame < 14; ++frame) game.move(finger + Vec2{float(frame % 2), 0});
         EXPECT_EQ(leaf.name(), picture);
@@ -98,79 +90,79 @@ TEST(PlantCareGame, ALeafTakesFourSnipsAQuarterSecondApart) {
 
 TEST(PlantCareGame, FinishingTheSprayLeavesAnotherToolInHand) {
     Game game;
-    start(game);
-    take(game, kSpray);
-    spraySpots(game);
+    game.beginPlay(kPlantCareGame);
+    player::take(game, kSpray);
+    player::spraySpots(game);
     game.up();
     game.wait(0.45f);
     game.down(Driver::centreOf(game.find("PC_PanelTool2.png")));
     game.wait(0.7f);
 
-    grabInsect(game);
-    carryToJar(game);
-    EXPECT_EQ(countSeen(game, "PC_RightMark.png"), 1);
+    player::grabInsect(game);
+    player::carryToJar(game);
+    EXPECT_EQ(game.countSeen("PC_RightMark.png"), 1);
     EXPECT_FALSE(game.shows("PC_UseTool1.png"));
 }
 
 TEST(PlantCareGame, TheJarCarriesOnlyCaughtInsects) {
     Game game;
-    start(game);
+    game.beginPlay(kPlantCareGame);
     // No layout puts an insect where the jar comes up.
     constexpr Vec2 kByTheJar{740, 60};
     Node& snail = const_cast<Node&>(game.find("Snail_Green.json"));
     snail.setPosition(kByTheJar);
 
-    take(game, kTongs);
-    grabInsect(game);
-    carryToJar(game);
+    player::take(game, kTongs);
+    player::grabInsect(game);
+    player::carryToJar(game);
     game.wait(1);
     EXPECT_FALSE(game.shows("PC_Jar1.png"));
-    EXPECT_EQ(std::ranges::count_if(insects(game), [](const Node* each) { return Driver::isSeen(*each); }), 4);
+    EXPECT_EQ(std::ranges::count_if(player::insects(game), [](const Node* each) { return Driver::isSeen(*each); }), 4);
     EXPECT_EQ(snail.position(), kByTheJar);
 }
 
 TEST(PlantCareGame, TongsLeftWithAnInsectCanBeTakenUpAgain) {
     for (const Vec2 leftAt : {Vec2{500, 600}, Vec2{2, 300}}) {
         Game game;
-        start(game);
-        take(game, kTongs);
-        grabInsect(game);
+        game.beginPlay(kPlantCareGame);
+        player::take(game, kTongs);
+        player::grabInsect(game);
         game.move(leftAt);
         game.up();
         game.wait(1);
         game.tap(game.find("PC_PanelTool1.png"));
-        EXPECT_EQ(game.timesHeard("tap button.mp3"), 1);
+        EXPECT_EQ(game.timesHeard(kPickSound), 1);
 
         const Rect arm = game.find("PC_UseTool21.png").box().clipped(kWindowBox);
         ASSERT_GE(arm.width, 80);
         game.down(arm.centre());
-        carryToJar(game);
+        player::carryToJar(game);
     }
 }
 
 TEST(PlantCareGame, AnInsectFlungIntoTheRisingJarLeavesTheGameWinnable) {
     Game game;
-    start(game);
+    game.beginPlay(kPlantCareGame);
     for (int i = 0; i < 5; ++i) {
-        take(game, kTongs);
-        grabInsect(game);
-        game.move(fingerFor(game, kTongs, {657, 206}));
+        player::take(game, kTongs);
+        player::grabInsect(game);
+        game.move(player::fingerFor(game, kTongs, {657, 206}));
         game.up();  // While touches are paused.
     }
     EXPECT_EQ(game.timesHeard("germs put in jar.mp3"), 5);
     game.wait(2);
     EXPECT_FALSE(game.shows("PC_Jar1.png"));
-    for (const Node* insect : insects(game)) EXPECT_FALSE(Driver::isSeen(*insect));
+    for (const Node* insect : player::insects(game)) EXPECT_FALSE(Driver::isSeen(*insect));
 
-    spray(game);
-    snip(game);
+    player::spray(game);
+    player::snip(game);
     waitForResult(game);
     game.expectWin();
 }
 
 TEST(PlantCareGame, ATappedSpiderDropsAndIsBackAfterEightSeconds) {
     Game game;
-    start(game);
+    game.beginPlay(kPlantCareGame);
     const Node& spider = game.find("spider.json");
     for (int round = 0; round < 2; ++round) {
         game.tap(spider);
@@ -187,7 +179,7 @@ TEST(PlantCareGame, ATappedSpiderDropsAndIsBackAfterEightSeconds) {
 
 TEST(PlantCareGame, IdleAnimationsDoNotPileUp) {
     Game game;
-    start(game);
+    game.beginPlay(kPlantCareGame);
     game.wait(300);
     for (const Node* node : game.nodes()) {
         if (const auto* creature = dynamic_cast<const SkeletonNode*>(node)) {

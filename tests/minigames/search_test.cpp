@@ -13,8 +13,7 @@ constexpr const char* kTick = "Clock Timer.mp3";
 constexpr const char* kBravo = "FV_WOW YOU FOUND ALL THE OBJECTS BRAVO.mp3";
 
 void start(Game& game) {
-    game.begin(kSearchGame);
-    closeHint(game);
+    game.beginPlay(kSearchGame);
     game.wait(1);
 }
 

@@ -8,8 +8,7 @@ namespace {
 namespace player = toilet_player;
 
 void playUpToPumping(Game& game) {
-    game.begin(kToiletGame);
-    closeHint(game);
+    game.beginPlay(kToiletGame);
     player::seatCup(game);
 }
 
@@ -51,8 +50,7 @@ TEST(ToiletGame, TheBackKeyLeadsToTheBathroom) {
 
 TEST(ToiletGame, DroppedToolsComeBackAndAreExplainedOnce) {
     Game game;
-    game.begin(kToiletGame);
-    closeHint(game);
+    game.beginPlay(kToiletGame);
     const auto dropTwice = [&](std::string_view tool) {
         for (int i = 0; i < 2; ++i) {
             player::take(game, tool);
@@ -114,25 +112,18 @@ TEST(ToiletGame, DirtGoesWhereTheBrushPasses) {
     game.wait(1.5f);
     const Image after = game.screenshot();
 
-    const auto changedInRow = [&](int y) {
-        int changed = 0;
-        for (int x = 440; x < 600; ++x) changed += before.at(x, 767 - y) != after.at(x, 767 - y);
-        return changed;
-    };
-    EXPECT_GT(changedInRow(180), 120);
-    EXPECT_EQ(changedInRow(480), 0);
+    EXPECT_GT(changedInRow(before, after, 180, 440, 600), 120);
+    EXPECT_EQ(changedInRow(before, after, 480, 440, 600), 0);
 }
 
 TEST(ToiletGame, TheHandleAnswersOnlyWhileItsRingShows) {
     Game game;
     playUpToBrushing(game);
     player::brush(game);
-    const auto pester = [&](float seconds) {
-        for (const float end = game.now() + seconds; game.now() < end;) game.tap(game.find("TV_Handdle_new.png"));
-    };
-    pester(2.2f);
+    const Node& handle = game.find("TV_Handdle_new.png");
+    game.pester(handle, 2.2f);
     EXPECT_EQ(game.timesHeard("Flush the tank.mp3"), 0);
-    pester(2);
+    game.pester(handle, 2);
     EXPECT_EQ(game.timesHeard("Flush the tank.mp3"), 1);
     waitForResult(game);
 }

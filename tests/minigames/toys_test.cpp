@@ -11,11 +11,6 @@ namespace player = toys_player;
 constexpr const char* kRight = "toy put in shadow.mp3";
 constexpr const char* kWrong = "wrong put.mp3";
 
-void start(Game& game) {
-    game.begin(kToysGame);
-    closeHint(game);
-}
-
 /// The toy shadows and extra shadows that have risen from the box.
 std::vector<const Node*> risenShadows(const Game& game) {
     std::vector<const Node*> shadows = game.nodes();
@@ -28,7 +23,7 @@ std::vector<const Node*> risenShadows(const Game& game) {
 TEST(ToysGame, AddsDecoysTurnByTurnAndIsPlayedToItsStars) {
     for (const std::uint32_t seed : {1, 2, 3, 4}) {
         Game game({.seed = seed});
-        start(game);
+        game.beginPlay(kToysGame);
         std::vector<std::size_t> shadowCounts;
         for (int turn = 1; turn <= 13; ++turn) {
             player::waitForTurn(game);
@@ -46,7 +41,7 @@ TEST(ToysGame, AddsDecoysTurnByTurnAndIsPlayedToItsStars) {
 
 TEST(ToysGame, AToyThatIsMissedOrWrongGoesBackWithOnePanelSound) {
     Game game;
-    start(game);
+    game.beginPlay(kToysGame);
     const auto [toy, shadow] = player::waitForTurn(game);
     const Node* other = &game.find(toy->name() == "toy_2.png" ? "toy_4.png" : "toy_2.png");
     const Vec2 centre = Driver::centreOf(*shadow);
@@ -71,13 +66,12 @@ TEST(ToysGame, AToyThatIsMissedOrWrongGoesBackWithOnePanelSound) {
 
 TEST(ToysGame, AShadowCountsOnlyOnceItHasRisen) {
     Game game;
-    start(game);
+    game.beginPlay(kToysGame);
     game.down(game.layer().toWindow({897, 538}));  // The first turn asks for the toy that lies here.
     game.move(game.layer().toWindow({515, 380}));
     game.waitUntil("a shadow to rise", [&] {
-        return std::ranges::any_of(game.nodes(), [](const Node* node) {
-            return node->name().starts_with("toyshadow_") && node->y() > 450 && node->y() < 490;
-        });
+        return std::ranges::any_of(game.findByPrefix("toyshadow_"),
+                                   [](const Node* node) { return node->y() > 450 && node->y() < 490; });
     });
     game.up();
     EXPECT_EQ(game.timesHeard(kWrong), 1);
@@ -86,7 +80,7 @@ TEST(ToysGame, AShadowCountsOnlyOnceItHasRisen) {
 
 TEST(ToysGame, TheBackKeyLeadsToThePlayroom) {
     Game game;
-    start(game);
+    game.beginPlay(kToysGame);
     player::waitForTurn(game);
     game.expectBackLeadsTo("MainView4");
     EXPECT_TRUE(input().isEnabled());

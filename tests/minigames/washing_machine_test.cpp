@@ -15,21 +15,10 @@ using player::kWhites;
 constexpr Vec2 kPile{876, 103};
 constexpr const char* kSentBack = "Tool Entry & Exit 2.mp3";
 
-void start(Game& game) {
-    game.begin(kWashingGame);
-    closeHint(game);
-}
-
 void sortAll(Game& game) {
-    start(game);
+    game.beginPlay(kWashingGame);
     player::sort(game, kWhites);
     player::sort(game, kColours);
-}
-
-bool picksSomething(Game& game, Vec2 point) {
-    game.forgetSounds();
-    game.tap(point);
-    return game.timesHeard("tap button.mp3") > 0;
 }
 
 TEST(WashingMachine, IsPlayedToItsStars) {
@@ -57,30 +46,30 @@ TEST(WashingMachine, IsPlayedToItsStars) {
 
 TEST(WashingMachine, TheWrongBasketRefusesACloth) {
     Game game;
-    start(game);
-    EXPECT_FALSE(picksSomething(game, kPile)) << "while the opening line is spoken";
+    game.beginPlay(kWashingGame);
+    EXPECT_FALSE(game.picksSomething(kPile)) << "while the opening line is spoken";
     game.wait(3.5f);
     game.forgetSounds();
     game.drag(kPile, kColours.basket);
-    EXPECT_THAT(game.sounds(), ElementsAre("tap button.mp3", testing::ContainsRegex("[Nn]ot th"), kSentBack));
+    EXPECT_THAT(game.sounds(), ElementsAre(kPickSound, testing::ContainsRegex("[Nn]ot th"), kSentBack));
     EXPECT_EQ(game.find("Whit_Dirt_cloth_5.png").position(), kPile);
 }
 
 TEST(WashingMachine, NoLoadGoesInBeforeTheSortingEnds) {
     Game game;
-    start(game);
+    game.beginPlay(kWashingGame);
     player::sort(game, kWhites);
     game.drag(kWhites.basket, kDrum);
     player::sort(game, kColours);
     EXPECT_EQ(game.timesHeard("Add some washing powder.mp3"), 0);
-    EXPECT_FALSE(picksSomething(game, kDrum));
+    EXPECT_FALSE(game.picksSomething(kDrum));
 }
 
 TEST(WashingMachine, ColoursMayGoFirstAndEachStepWaitsItsTurn) {
     Game game;
     sortAll(game);
     player::putIn(game, kColours);
-    EXPECT_FALSE(picksSomething(game, kWhites.basket));
+    EXPECT_FALSE(game.picksSomething(kWhites.basket));
     game.tap(player::kStartButton);
     game.drag(Driver::centreOf(game.find(kWhites.bottle)), player::kDrawer);
     game.wait(3);
@@ -89,14 +78,14 @@ TEST(WashingMachine, ColoursMayGoFirstAndEachStepWaitsItsTurn) {
     EXPECT_THAT(game.sounds(), Not(Contains("washing mashine run 2.mp3")));
 
     player::pour(game, kColours);
-    EXPECT_FALSE(picksSomething(game, kDrum));
+    EXPECT_FALSE(game.picksSomething(kDrum));
     player::runMachine(game);
     player::takeOut(game, kWhites);  // The wrong basket.
     game.wait(0.6f);
     EXPECT_LT(distance(Driver::centreOf(game.find("Color_without_dirt_cloth_3.png")), kDrum), 20);
     player::takeOut(game, kColours);
     EXPECT_THAT(game.sounds(), Contains("So let's wash the white cloth.mp3"));
-    EXPECT_FALSE(picksSomething(game, kColours.basket));
+    EXPECT_FALSE(game.picksSomething(kColours.basket));
 
     // The arrow over the white basket shows for the second time, and bobs as it did the first.
     const Node& arrow = game.find("green_arrowIndication.png");
@@ -115,7 +104,7 @@ TEST(WashingMachine, AHungClothStaysAndKeepsItsClips) {
     sortAll(game);
     for (const auto& load : {kWhites, kColours}) player::wash(game, load);
     const Vec2 taken = player::hang(game, kWhites, 0);
-    EXPECT_FALSE(picksSomething(game, taken + Vec2{0, 80}));
+    EXPECT_FALSE(game.picksSomething(taken + Vec2{0, 80}));
 
     player::hang(game, kWhites, 0);
     EXPECT_THAT(game.sounds(), Contains(kSentBack));
@@ -129,7 +118,7 @@ TEST(WashingMachine, AWashedLoadIsTakenAtTheDrumsRimToo) {
     player::putIn(game, kColours);
     player::pour(game, kColours);
     player::runMachine(game);
-    EXPECT_TRUE(picksSomething(game, kDrum + Vec2{90, 0}));
+    EXPECT_TRUE(game.picksSomething(kDrum + Vec2{90, 0}));
 }
 
 TEST(WashingMachine, ALoopedLineEndsWithTheScene) {

@@ -17,6 +17,25 @@ void Game::begin(GameId id) {
     jumpToGame(*this, id);
 }
 
+void Game::beginPlay(GameId id) {
+    begin(id);
+    closeHint(*this);
+}
+
+void Game::pester(Vec2 point, float seconds) {
+    for (const float end = now() + seconds; now() < end;) tap(point);
+}
+
+void Game::pester(const Node& node, float seconds) {
+    for (const float end = now() + seconds; now() < end;) tap(node);
+}
+
+bool Game::picksSomething(Vec2 point, std::string_view sound) {
+    forgetSounds();
+    tap(point);
+    return timesHeard(sound) > 0;
+}
+
 int Game::balance() const { return store().getInt(keys::kStars); }
 
 void Game::expectHeardInOrder(const std::vector<std::string>& expected) const {
@@ -45,6 +64,19 @@ void Game::expectBackLeadsTo(std::string_view scene) {
     back();
     wait(1.1f);
     EXPECT_EQ(sceneName(), scene);
+}
+
+Color pixelAt(const Image& picture, Vec2 point) {
+    return picture.at(int(point.x), int(kWindow.height) - 1 - int(point.y));
+}
+
+int changedInRow(const Image& before, const Image& after, int y, int left, int right) {
+    int changed = 0;
+    for (int x = left; x < right; ++x) {
+        const Vec2 point{float(x), float(y)};
+        changed += pixelAt(before, point) != pixelAt(after, point);
+    }
+    return changed;
 }
 
 }  // namespace pomvale

@@ -20,7 +20,15 @@ public:
 
     /// Opens a game's chore or request in the day plan, and then the game, as from its room.
     void begin(GameId id);
+    /// The same, and closes the start hint.
+    void beginPlay(GameId id);
     int balance() const;
+
+    // These tap on every other frame, as an impatient child would. A node is followed as it moves.
+    void pester(Vec2 point, float seconds);
+    void pester(const Node& node, float seconds);
+    /// Taps, and tells whether the game answers with `sound`. Earlier sounds are forgotten.
+    bool picksSomething(Vec2 point, std::string_view sound = kPickSound);
 
     /// Checks that these were heard in this order; other sounds may come between.
     void expectHeardInOrder(const std::vector<std::string>& files) const;
@@ -38,6 +46,11 @@ private:
 
     GameId begun_ = kHomeScreen;
 };
+
+/// A picture's pixel at a window point, which counts from the bottom left.
+Color pixelAt(const Image& picture, Vec2 point);
+/// How many pixels differ between two screenshots at the height `y`, from `left` to just short of `right`.
+int changedInRow(const Image& before, const Image& after, int y, int left, int right);
 
 }  // namespace pomvale
 

@@ -87,6 +87,10 @@ void Driver::waitForSound(std::string_view file, float limit) {
         file, [&] { return timesHeard(file) > 0; }, limit);
 }
 
+void Driver::waitForInput() {
+    waitUntil("input", [] { return input().isEnabled(); });
+}
+
 float Driver::now() const { return toSeconds(scheduler().now()); }
 
 void Driver::down(Vec2 point) {
@@ -159,8 +163,14 @@ const Node& Driver::find(std::string_view name) const {
     return seen == found.end() ? *found.front() : **seen;
 }
 
-bool Driver::shows(std::string_view name) const {
-    return std::ranges::any_of(findAll(name), [](const Node* node) { return isSeen(*node); });
+std::vector<const Node*> Driver::findByPrefix(std::string_view prefix) const {
+    std::vector<const Node*> found = nodes();
+    std::erase_if(found, [&](const Node* node) { return !node->name().starts_with(prefix); });
+    return found;
+}
+
+int Driver::countSeen(std::string_view name) const {
+    return int(std::ranges::count_if(findAll(name), [](const Node* node) { return isSeen(*node); }));
 }
 
 bool Driver::isSeen(const Node& node) {
@@ -170,6 +180,10 @@ bool Driver::isSeen(const Node& node) {
 const std::vector<std::string>& Driver::sounds() const { return parts_->mixer.played; }
 
 int Driver::timesHeard(std::string_view file) const { return int(std::ranges::count(sounds(), file)); }
+
+Driver::Condition Driver::hears(std::string_view file) const {
+    return [this, file = std::string(file), before = timesHeard(file)] { return timesHeard(file) > before; };
+}
 
 const std::vector<std::string>& Driver::stoppedSounds() const { return parts_->mixer.stopped; }
 

@@ -41,6 +41,7 @@ public:
     void waitForScene(std::string_view className, float limit = 30);
     /// Waits until a sound has been played since the last forgetSounds().
     void waitForSound(std::string_view file, float limit = 30);
+    void waitForInput();
     /// Game seconds since the launch.
     float now() const;
     /// Called around every step.
@@ -68,13 +69,17 @@ public:
     std::string sceneName() const;
     /// "none", "won" or "lost".
     std::string result() const;
+    bool hasResult() const { return result() != "none"; }
     /// Every node of the running scene, parents first.
     std::vector<const Node*> nodes() const;
     /// The nodes with this picture, skeleton json, particle file or text, shown or not.
     std::vector<const Node*> findAll(std::string_view name) const;
     /// The first of those that can be seen; if none can, the first of them all.
     const Node& find(std::string_view name) const;
-    bool shows(std::string_view name) const;
+    /// The nodes whose names begin like this, shown or not.
+    std::vector<const Node*> findByPrefix(std::string_view prefix) const;
+    int countSeen(std::string_view name) const;
+    bool shows(std::string_view name) const { return countSeen(name) > 0; }
     /// Visible, not transparent, not shrunk to nothing, and at least partly in the window.
     static bool isSeen(const Node& node);
     static Vec2 centreOf(const Node& node) { return node.windowBox().centre(); }
@@ -83,6 +88,8 @@ public:
 
     const std::vector<std::string>& sounds() const;
     int timesHeard(std::string_view file) const;
+    /// Comes true when the sound is played from now on.
+    Condition hears(std::string_view file) const;
     /// The effects that were stopped one by one, whether they had played out or not.
     const std::vector<std::string>& stoppedSounds() const;
     void forgetSounds();

@@ -72,21 +72,21 @@ void closeHint(Driver& driver) {
 
     driver.waitUntil("the start hint", [&] { return driver.shows(kOkButton); });
     waitUntilAtRest(driver, driver.find(kOkButton));
-    driver.waitUntil("input", [] { return input().isEnabled(); });
+    driver.waitForInput();
     driver.tap(driver.find(kOkButton));
     driver.waitUntil("the start hint to go", [&] { return driver.findAll(kOkButton).empty(); });
 }
 
 void waitForResult(Driver& driver, float limit) {
     driver.waitUntil(
-        "the result", [&] { return driver.result() != "none"; }, limit);
+        "the result", [&] { return driver.hasResult(); }, limit);
 }
 
 void goHomeFromResult(Driver& driver) {
     waitForResult(driver);
     const Node& panel = *driver.find("rply.png").parent();
     waitUntilAtRest(driver, panel);
-    driver.waitUntil("input", [] { return input().isEnabled(); });
+    driver.waitForInput();
     for (const auto& button : panel.children()) {
         if (button->name() == "done.png") driver.tap(*button);
     }
@@ -108,13 +108,19 @@ void waitUntilAtRest(Driver& driver, const Node& node, float limit) {
 void pickUp(Driver& driver, const Node& thing, std::string_view sound) {
     for (int tries = 0; tries < 60; ++tries) {
         waitUntilAtRest(driver, thing);
-        const int before = driver.timesHeard(sound);
+        const auto hasAnswered = driver.hears(sound);
         driver.down(Driver::centreOf(thing));
-        if (driver.timesHeard(sound) > before) return;
+        if (hasAnswered()) return;
         driver.up();
         driver.wait(0.2f);
     }
     throw DriveError(thing.name() + " cannot be picked up");
+}
+
+void carryTo(Driver& driver, const Node& thing, Vec2 target, float seconds) {
+    pickUp(driver, thing);
+    driver.slide(target, seconds);
+    driver.up();
 }
 
 }  // namespace pomvale

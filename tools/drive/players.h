@@ -19,7 +19,12 @@ void goHomeFromResult(Driver& driver);
 /// Waits until the node has stood still in the window for a moment.
 void waitUntilAtRest(Driver& driver, const Node& node, float limit = 30);
 
+/// What most games play when something is taken.
+constexpr const char* kPickSound = "tap button.mp3";
+
 /// Presses on a thing at rest, again and again until it answers with `sound`. The finger then stays down.
-void pickUp(Driver& driver, const Node& thing, std::string_view sound);
+void pickUp(Driver& driver, const Node& thing, std::string_view sound = kPickSound);
+/// Picks a thing up, takes the finger to `target` and lets go.
+void carryTo(Driver& driver, const Node& thing, Vec2 target, float seconds);
 
 }  // namespace pomvale

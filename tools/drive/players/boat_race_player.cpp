@@ -6,7 +6,7 @@ namespace {
 constexpr const char* kBooster = "SR_Effect-button.png";
 
 void raceToResult(Driver& driver, bool boosts) {
-    race(driver, boosts, [&] { return driver.result() != "none"; });
+    race(driver, boosts, [&] { return driver.hasResult(); });
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ std::vector<const Node*> hiddenFaces(const Driver& driver) {
 
 void waitForTurn(Driver& driver) {
     driver.waitUntil(
-        "the child's turn", [&] { return isChildsTurn(driver) || driver.result() != "none"; }, 60);
+        "the child's turn", [&] { return isChildsTurn(driver) || driver.hasResult(); }, 60);
 }
 
 void findPair(Driver& driver) { turnTwo(driver, 1); }
@@ -41,7 +41,7 @@ void miss(Driver& driver) { turnTwo(driver, 2); }
 void playFor(Driver& driver, int pairs) {
     closeHint(driver);
     for (int found = 0; found < pairs; ++found) findPair(driver);
-    for (int turns = 0; driver.result() == "none"; ++turns) {
+    for (int turns = 0; !driver.hasResult(); ++turns) {
         if (turns > 200) throw DriveError("the cards never run out");
         miss(driver);
     }

@@ -9,7 +9,7 @@ constexpr int kCups = 3;
 /// Every drop pauses input, which is how the finger knows that it has arrived.
 void carry(Driver& driver, const Node& thing, const std::vector<Vec2>& way) {
     const auto isDropped = [] { return !input().isEnabled(); };
-    pickUp(driver, thing, "tap button.mp3");
+    pickUp(driver, thing);
     for (const Vec2 point : way) {
         if (!isDropped()) driver.slide(point, 0.5f, isDropped);
     }

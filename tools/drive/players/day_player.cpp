@@ -1,7 +1,5 @@
 #include "drive/players/day_player.h"
 
-#include <algorithm>
-
 #include "drive/players/house_player.h"
 #include "home/day_plan.h"
 
@@ -16,10 +14,7 @@ void playOpenedGame(Driver& driver, Takings& takings) {
     play(driver);
     driver.wait(2);
     ++takings.games;
-    if (driver.result() == "won") {
-        const auto stars = driver.findAll("Congratulations_star.png");
-        takings.stars += int(std::ranges::count_if(stars, [](const Node* star) { return Driver::isSeen(*star); }));
-    }
+    if (driver.result() == "won") takings.stars += driver.countSeen("Congratulations_star.png");
     goHomeFromResult(driver);
 }
 

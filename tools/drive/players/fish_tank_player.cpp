@@ -20,21 +20,17 @@ void carry(Driver& driver, std::string_view picture, Vec2 target) {
     driver.up();
 }
 
-Driver::Condition hears(const Driver& driver, std::string_view sound) {
-    return [&driver, sound, before = driver.timesHeard(sound)] { return driver.timesHeard(sound) > before; };
-}
-
 }  // namespace
 
 void grab(Driver& driver, std::string_view picture) {
     driver.wait(0.6f);  // What was let go last is back in its place by then.
     // An item has a faded copy, and a chosen fish is also shown above the tank, to the left of the panel.
     const auto likeness = [](const Node* copy) { return std::pair(copy->opacity(), copy->x()); };
-    pickUp(driver, *std::ranges::max(driver.findAll(picture), {}, likeness), "tap button.mp3");
+    pickUp(driver, *std::ranges::max(driver.findAll(picture), {}, likeness));
 }
 
 void brush(Driver& driver) {
-    const auto isClean = hears(driver, "That looks stunning.mp3");
+    const auto isClean = driver.hears("That looks stunning.mp3");
     grab(driver, "AquariumClean_Brush.png");
     for (const Vec2 end : {Vec2{800, 240}, {130, 240}, {130, 130}, {800, 130}, {800, 40}, {130, 40}}) {
         if (!isClean()) driver.slide(end, 1, isClean);
@@ -47,7 +43,7 @@ void fill(Driver& driver) {
     waitUntilAtRest(driver, driver.find("AquariumClean_Pipe.png"));
     driver.down(kNozzleAtRest);
     driver.slide({700, 490}, 0.5f);
-    driver.waitUntil("the tank to be full", hears(driver, "Aquarium sound.mp3"));
+    driver.waitUntil("the tank to be full", driver.hears("Aquarium sound.mp3"));
     driver.up();
 }
 
@@ -68,7 +64,7 @@ void stock(Driver& driver, const std::vector<int>& kinds) {
 }
 
 void feed(Driver& driver) {
-    const auto isFed = hears(driver, "Wow the tank look superb.mp3");
+    const auto isFed = driver.hears("Wow the tank look superb.mp3");
     grab(driver, "AquariumClean_Fish_Food_can.png");
     for (int pass = 0; !isFed(); ++pass) {
         if (pass > 10) throw DriveError("the feeding never ends");

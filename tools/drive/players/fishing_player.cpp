@@ -24,7 +24,7 @@ std::vector<const Node*> fishInPond(const Driver& driver) {
     return fish;
 }
 
-void grabRod(Driver& driver) { pickUp(driver, driver.find("FishView_Fish_Road_2.png"), "tap button.mp3"); }
+void grabRod(Driver& driver) { pickUp(driver, driver.find("FishView_Fish_Road_2.png")); }
 
 bool netFish(Driver& driver) {
     const Node& net = driver.find("FishView_Fish_Road_4.png");

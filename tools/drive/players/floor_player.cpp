@@ -12,7 +12,7 @@ constexpr Vec2 kPile{346, 410};
 constexpr Vec2 kBinMouth{390, 650};
 constexpr Vec2 kBucket{910, 500};
 
-void grab(Driver& driver, std::string_view tool) { pickUp(driver, driver.find(tool), "tap button.mp3"); }
+void grab(Driver& driver, std::string_view tool) { pickUp(driver, driver.find(tool)); }
 
 void carryPan(Driver& driver, Vec2 target) {
     grab(driver, "CV_Dust_Pan.png");
@@ -50,8 +50,7 @@ void mop(Driver& driver, const std::function<void()>& afterGrab) {
     grab(driver, "CV_Mop.png");
     afterGrab();
     const Node& bubble = driver.find("CV_Bucket_popup.png");
-    const int exits = driver.timesHeard("Tool Entry & Exit 1.mp3");
-    const auto isDone = [&] { return driver.timesHeard("Tool Entry & Exit 1.mp3") > exits; };
+    const auto isDone = driver.hears("Tool Entry & Exit 1.mp3");
 
     for (int row = 0; !isDone(); ++row) {
         if (row > 40) throw DriveError("the floor never comes clean");

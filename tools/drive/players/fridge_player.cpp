@@ -6,11 +6,7 @@ namespace {
 /// From what is carried to the finger.
 constexpr Vec2 kGrip{0, -80};
 
-void carry(Driver& driver, const Node& thing, Vec2 target) {
-    pickUp(driver, thing, "tap button.mp3");
-    driver.slide(target + kGrip, 0.5f);
-    driver.up();
-}
+void carry(Driver& driver, const Node& thing, Vec2 target) { carryTo(driver, thing, target + kGrip, 0.5f); }
 
 }  // namespace
 

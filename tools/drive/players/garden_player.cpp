@@ -11,10 +11,6 @@ constexpr Vec2 kPacketGrip{0, -55};
 constexpr std::array kBloomPraise{"Wow those are beautiful flowers.mp3", "Wow those flowers look so pretty.mp3",
                                   "Very nice flowers.mp3"};
 
-void waitForInput(Driver& driver) {
-    driver.waitUntil("input", [] { return input().isEnabled(); });
-}
-
 const Node* leafOnLawn(const Driver& driver) {
     const std::vector<const Node*> nodes = driver.nodes();
     const auto leaf = std::ranges::find_if(nodes, [](const Node* node) {
@@ -28,13 +24,13 @@ const Node* leafOnLawn(const Driver& driver) {
 void grab(Driver& driver, std::string_view tool) {
     const Node& thing = driver.find(tool);
     driver.waitUntil(tool, [&] { return kWindowBox.contains(thing.windowPosition()); });
-    pickUp(driver, thing, "tap button.mp3");
+    pickUp(driver, thing);
 }
 
 void carryPacket(Driver& driver, int packet, Vec2 target) {
     const std::string picture = fmt::format("GardenViewseed_package_{}.png", packet);
     waitUntilAtRest(driver, driver.find("GardenView_Panel_1.png"));
-    waitForInput(driver);
+    driver.waitForInput();
     if (!driver.shows(picture)) {
         driver.tap(driver.find(packet <= 3 ? "GardenView_Panel_UP.png" : "GardenView_Panel_DOWN.png"));
         driver.wait(0.4f);

@@ -12,10 +12,6 @@ constexpr int kPlaces = int(kPlaceX.size());
 /// From the start of a tap to the catch.
 constexpr float kLeadFrames = 8;
 
-void waitForInput(Driver& driver) {
-    driver.waitUntil("input", [] { return input().isEnabled(); });
-}
-
 /// Watches the pieces for a frame, to see how fast they fly.
 bool isPieceComing(Driver& driver, const std::vector<const Node*>& pieces) {
     std::vector<float> before;
@@ -44,7 +40,7 @@ void fillSkewers(Driver& driver) {
 
 void oil(Driver& driver, int place, int moves) {
     const auto overSkewer = [&](float y) { return driver.layer().toWindow({kPlaceX.at(place) + 50, y}); };
-    pickUp(driver, driver.find("food_Brush.png"), "tap button.mp3");
+    pickUp(driver, driver.find("food_Brush.png"));
     for (int move = 0; move < moves && input().isEnabled(); ++move) {
         driver.move(overSkewer(430 + 120 * std::sin(float(move) / 5)));
     }
@@ -52,7 +48,7 @@ void oil(Driver& driver, int place, int moves) {
 }
 
 void shake(Driver& driver, Shaker shaker, int place, float seconds) {
-    waitForInput(driver);
+    driver.waitForInput();
     const Vec2 icon = Driver::centreOf(driver.find(fmt::format("food_tool{}.png", int(shaker))));
     driver.drag(icon, driver.layer().toWindow({kLabelX.at(place), 515}), seconds);
 }

@@ -103,9 +103,8 @@ void goTo(Driver& driver, const Stand& stand) {
 }
 
 void tapShown(Driver& driver, std::string_view namePrefix) {
-    const auto nodes = driver.nodes();
-    const auto shown = std::ranges::find_if(
-        nodes, [=](const Node* node) { return node->name().starts_with(namePrefix) && Driver::isSeen(*node); });
+    const auto nodes = driver.findByPrefix(namePrefix);
+    const auto shown = std::ranges::find_if(nodes, [](const Node* node) { return Driver::isSeen(*node); });
     if (shown == nodes.end()) throw DriveError(fmt::format("no {} shows in {}", namePrefix, driver.sceneName()));
     driver.tap(**shown);
 }

@@ -16,7 +16,7 @@ bool isLaid(const Driver& driver, std::string_view line) { return kWindowBox.con
 
 void takeIron(Driver& driver) {
     // The first sprite of that picture is the eraser, behind the room.
-    pickUp(driver, *driver.findAll("Iron.png").back(), "tap button.mp3");
+    pickUp(driver, *driver.findAll("Iron.png").back());
 }
 
 void iron(Driver& driver) {
@@ -40,11 +40,10 @@ void fold(Driver& driver) {
 
 void play(Driver& driver) {
     closeHint(driver);
-    while (driver.result() == "none") {
+    while (!driver.hasResult()) {
         iron(driver);
         fold(driver);
-        driver.waitUntil("another cloth or the result",
-                         [&] { return input().isEnabled() || driver.result() != "none"; });
+        driver.waitUntil("another cloth or the result", [&] { return input().isEnabled() || driver.hasResult(); });
     }
 }
 

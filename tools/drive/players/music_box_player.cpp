@@ -16,9 +16,7 @@ void carry(Driver& driver, const std::string& picture, Vec2 fingerTarget) {
         driver.tap(down.opacity() == kOpaque ? down : driver.find("MB_PanelUp.png"));
         driver.wait(0.7f);
     }
-    pickUp(driver, item, "tap button.mp3");
-    driver.slide(fingerTarget, 0.6f);
-    driver.up();
+    carryTo(driver, item, fingerTarget, 0.6f);
 }
 
 }  // namespace

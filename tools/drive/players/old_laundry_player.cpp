@@ -8,10 +8,10 @@ constexpr Vec2 kSwitch{408, 640};
 
 /// Presses again and again until something is taken.
 void carry(Driver& driver, Vec2 from, Vec2 to) {
-    const int before = driver.timesHeard("Tap button.mp3");
+    const auto isTaken = driver.hears("Tap button.mp3");
     for (int tries = 0;; ++tries) {
         driver.down(from);
-        if (driver.timesHeard("Tap button.mp3") > before) break;
+        if (isTaken()) break;
         if (tries > 60) throw DriveError(fmt::format("nothing can be taken at ({}, {})", from.x, from.y));
         driver.up();
         driver.wait(0.2f);

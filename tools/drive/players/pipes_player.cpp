@@ -32,7 +32,7 @@ void turnTo(Driver& driver, std::size_t number, int degrees) {
 
 void start(Driver& driver) {
     closeHint(driver);
-    driver.waitUntil("input", [] { return input().isEnabled(); });
+    driver.waitForInput();
 }
 
 void connect(Driver& driver, int path) {

@@ -13,17 +13,14 @@ bool isUntouched(const Node* node) { return node->opacity() == kOpaque; }
 
 /// Moves the tip towards `point`, and stops when `sound` answers.
 void reach(Driver& driver, Tool tool, Vec2 point, std::string_view sound) {
-    const int before = driver.timesHeard(sound);
-    const auto hasAnswered = [&] { return driver.timesHeard(sound) > before; };
+    const auto hasAnswered = driver.hears(sound);
     driver.slide(fingerFor(driver, tool, point), 0.7f, hasAnswered);
     if (!hasAnswered()) throw DriveError(fmt::format("no {} at ({}, {})", sound, point.x, point.y));
 }
 
 }  // namespace
 
-void take(Driver& driver, Tool tool) {
-    pickUp(driver, driver.find(fmt::format("PC_PanelTool{}.png", int(tool))), "tap button.mp3");
-}
+void take(Driver& driver, Tool tool) { pickUp(driver, driver.find(fmt::format("PC_PanelTool{}.png", int(tool)))); }
 
 Vec2 fingerFor(const Driver& driver, Tool tool, Vec2 point) {
     // The scissors change their picture as they snip.

@@ -17,19 +17,16 @@ const Node& thingNumbered(const Driver& driver, std::string_view numberAndEnding
 std::vector<const Node*> targets(const Driver& driver) {
     constexpr std::string_view kWanted = "HS_PanelObject";
     std::vector<const Node*> things;
-    for (const Node* node : driver.nodes()) {
-        const std::string name = node->name();
-        if (name.starts_with(kWanted)) things.push_back(&thingNumbered(driver, name.substr(kWanted.size())));
+    for (const Node* wanted : driver.findByPrefix(kWanted)) {
+        things.push_back(&thingNumbered(driver, wanted->name().substr(kWanted.size())));
     }
     return things;
 }
 
 std::vector<const Node*> decoys(const Driver& driver) {
     const auto wanted = targets(driver);
-    std::vector<const Node*> things = driver.nodes();
-    std::erase_if(things, [&](const Node* node) {
-        return !node->name().starts_with("HS_ObjectShadow") || std::ranges::count(wanted, node) > 0;
-    });
+    std::vector<const Node*> things = driver.findByPrefix("HS_ObjectShadow");
+    std::erase_if(things, [&](const Node* node) { return std::ranges::count(wanted, node) > 0; });
     return things;
 }
 

@@ -16,7 +16,7 @@ const Node& inTray(const Driver& driver, std::string_view picture) { return *dri
 
 const Node& inHand(const Driver& driver, std::string_view picture) { return *driver.findAll(picture).back(); }
 
-void take(Driver& driver, std::string_view picture) { pickUp(driver, inTray(driver, picture), "tap button.mp3"); }
+void take(Driver& driver, std::string_view picture) { pickUp(driver, inTray(driver, picture)); }
 
 void seatCup(Driver& driver) {
     take(driver, kCup);
@@ -34,8 +34,7 @@ void pump(Driver& driver) {
 
 void sprayGerms(Driver& driver) {
     take(driver, "TV_Spray.png");
-    for (const Node* germ : driver.nodes()) {
-        if (!germ->name().starts_with("Germs_")) continue;
+    for (const Node* germ : driver.findByPrefix("Germs_")) {
         const auto isHit = [&] { return germ->hasActions() || germ->opacity() != kOpaque; };
         if (!isHit()) driver.slide(Driver::centreOf(*germ) + kSprayGrip, 0.5f, isHit);
         if (!isHit()) throw DriveError("the spray misses " + germ->name());
@@ -45,8 +44,7 @@ void sprayGerms(Driver& driver) {
 
 void brush(Driver& driver) {
     take(driver, "TV_Brush.png");
-    const int before = driver.timesHeard("Amazing.mp3");
-    const auto isClean = [&] { return driver.timesHeard("Amazing.mp3") > before; };
+    const auto isClean = driver.hears("Amazing.mp3");
     for (int stroke = 0; !isClean(); ++stroke) {
         if (stroke > 10) throw DriveError("the bowl never comes clean");
         const Vec2 end{stroke % 2 == 0 ? 330.0f : 710.0f, 480.0f - 40.0f * float(stroke)};

@@ -14,7 +14,7 @@ Match waitForTurn(Driver& driver) {
         pairs.push_back(
             {&driver.find(fmt::format("toy_{}.png", number)), &driver.find(fmt::format("toyshadow_{}.png", number))});
     }
-    driver.waitUntil("input", [] { return input().isEnabled(); });
+    driver.waitForInput();
     Match match{};
     driver.waitUntil("a shadow to land", [&] {
         for (const Match& pair : pairs) {
@@ -25,11 +25,7 @@ Match waitForTurn(Driver& driver) {
     return match;
 }
 
-void carry(Driver& driver, const Node& toy, Vec2 point) {
-    pickUp(driver, toy, "tap button.mp3");
-    driver.slide(point + kGrip, 0.5f);
-    driver.up();
-}
+void carry(Driver& driver, const Node& toy, Vec2 point) { carryTo(driver, toy, point + kGrip, 0.5f); }
 
 void playTurn(Driver& driver) {
     const Match match = waitForTurn(driver);

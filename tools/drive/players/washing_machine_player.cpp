@@ -4,11 +4,6 @@ namespace pomvale::washing_machine_player {
 namespace {
 
 constexpr int kClothesInLoad = 5;
-constexpr const char* kPickSound = "tap button.mp3";
-
-void waitForInput(Driver& driver) {
-    driver.waitUntil("input", [] { return input().isEnabled(); });
-}
 
 /// Unseen hit boxes have the same pictures as some clothes, which alone lie in a layer of their own.
 const Node* findCloth(const Driver& driver, const char* pattern, int number) {
@@ -25,19 +20,13 @@ const Node& nextWashedCloth(const Driver& driver, const Load& load) {
     throw DriveError("the basket has no washed cloth");
 }
 
-void carry(Driver& driver, const Node& thing, Vec2 target) {
-    pickUp(driver, thing, kPickSound);
-    driver.slide(target, 0.6f);
-    driver.up();
-}
-
 }  // namespace
 
 void sort(Driver& driver, const Load& load) {
     for (int number = kClothesInLoad; number >= 1; --number) {
         const auto cloth = [&] { return findCloth(driver, load.dirtyCloth, number); };
         driver.waitUntil("the clothes to fall", cloth);
-        carry(driver, *cloth(), load.basket);
+        carryTo(driver, *cloth(), load.basket, 0.6f);
     }
     driver.wait(1);
 }
@@ -49,7 +38,7 @@ void putIn(Driver& driver, const Load& load) {
 }
 
 void pour(Driver& driver, const Load& load) {
-    carry(driver, driver.find(load.bottle), kDrawer);
+    carryTo(driver, driver.find(load.bottle), kDrawer, 0.6f);
     driver.waitUntil("the start button to light", [&] { return driver.shows("Washing_Dry_On.png"); });
 }
 
@@ -60,7 +49,7 @@ void runMachine(Driver& driver) {
 
 void takeOut(Driver& driver, const Load& load) {
     driver.drag(kDrum, load.basket);
-    waitForInput(driver);
+    driver.waitForInput();
 }
 
 void wash(Driver& driver, const Load& load) {
@@ -71,11 +60,11 @@ void wash(Driver& driver, const Load& load) {
 }
 
 Vec2 hang(Driver& driver, const Load& load, int side) {
-    pickUp(driver, nextWashedCloth(driver, load), kPickSound);
+    pickUp(driver, nextWashedCloth(driver, load));
     driver.slide(kClips[side], 0.6f, [] { return !input().isEnabled(); });
     const Vec2 taken = driver.finger();
     driver.up();
-    waitForInput(driver);
+    driver.waitForInput();
     return taken;
 }
 
