@@ -13,12 +13,12 @@ Files::Files(std::string assetFolder, std::string dataFolder)
 
 std::optional<std::string> Files::find(std::string_view name) {
     std::string path = fmt::format("{}/{}", assetFolder_, name);
-    if (used_.contains(name)) return path;
+    if (found_.contains(name)) return path;
     if (std::error_code error; !std::filesystem::is_regular_file(path, error)) {
         reportMissing(name, "is not among the assets");
         return std::nullopt;
     }
-    used_.emplace(name);
+    found_.emplace(name);
     return path;
 }
 

@@ -26,11 +26,11 @@ public:
     void reportMissing(std::string_view name, std::string_view why);
 
     const NameSet& missing() const { return missing_; }
-    const NameSet& used() const { return used_; }
 
 private:
     std::string assetFolder_, dataFolder_;
-    NameSet missing_, used_;
+    NameSet missing_;
+    NameSet found_;  ///< Need not be looked for on disk again.
 };
 
 inline Files& files() { return Files::get(); }
