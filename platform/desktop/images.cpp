@@ -1,7 +1,7 @@
 #include "desktop/images.h"
 
-#include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <png.h>
 
 #include <algorithm>
 #include <sstream>
@@ -13,11 +13,7 @@ using engine::Align;
 using engine::Color;
 using engine::Image;
 
-std::optional<Image> toImage(SurfaceHandle surface) {
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (!surface) return std::nullopt;
+Image toImage(const SDL_Surface* surface) {
     Image image{surface->w, surface->h};
     image.pixels.reserve(std::size_t(image.width) * image.height);
     for (int y = 0; y < image.height; ++y) {
@@ -61,17 +57,31 @@ void stamp(SDL_Surface* page, TTF_Font* font, const std::string& line, Color col
 
 }  // namespace
 
+// The pixels are decoded straight into the image: a large picture's copies would cost as much as its decoding.
 std::optional<Image> readPng(const std::string& path) {
-    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(SDL_RWFromFile(path.c_str(), "rb"), SDL_RWclose);
-    return file ? toImage(SurfaceHandle(IMG_LoadPNG_RW(file.get()))) : std::nullopt;
+    png_image png{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_file(&png, path.c_str())) return std::nullopt;
+    if (png.width > engine::kLongestPictureSide || png.height > engine::kLongestPictureSide) {
+        png_image_free(&png);
+        return std::nullopt;
+    }
+    png.format = PNG_FORMAT_RGBA;
+    Image image{int(png.width), int(png.height), std::vector<Color>(std::size_t{png.width} * png.height)};
+    if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) return std::nullopt;
+    return image;
 }
 
 bool writePng(const Image& image, const std::string& path) {
-    const SurfaceHandle pixels(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(image.pixels.data()), image.width,
-                                                                  image.height, 32, image.width * 4,
-                                                                  SDL_PIXELFORMAT_RGBA32));
-    const SurfaceHandle opaque(pixels ? SDL_ConvertSurfaceFormat(pixels.get(), SDL_PIXELFORMAT_RGB24, 0) : nullptr);
-    return opaque && IMG_SavePNG(opaque.get(), path.c_str()) == 0 && readPng(path);  // A full disk goes unreported.
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(image.pixels.size() * 3);
+    for (const Color pixel : image.pixels) bytes.insert(bytes.end(), {pixel.r, pixel.g, pixel.b});
+    png_image png{.version = PNG_IMAGE_VERSION,
+                  .width = png_uint_32(image.width),
+                  .height = png_uint_32(image.height),
+                  .format = PNG_FORMAT_RGB};
+    const std::unique_ptr<FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "wb"), std::fclose);
+    return file && png_image_write_to_stdio(&png, file.get(), 0, bytes.data(), 0, nullptr) &&
+           std::fflush(file.get()) == 0;
 }
 
 Typesetter::Typesetter() { TTF_Init(); }
@@ -113,8 +123,8 @@ std::optional<Image> Typesetter::typeset(const std::string& text, const engine::
     }
 
     // Blending onto a transparent page has multiplied the colours by their alpha.
-    auto image = toImage(std::move(page));
-    if (image) unpremultiply(*image);
+    Image image = toImage(page.get());
+    unpremultiply(image);
     return image;
 }
 

@@ -10,6 +10,9 @@
 
 namespace engine {
 
+/// A picture file that claims to be larger is taken for damaged.
+constexpr std::uint32_t kLongestPictureSide = 8192;
+
 /// Pixels in rows from the top, with straight (not premultiplied) alpha.
 struct Image {
     int width = 0, height = 0;

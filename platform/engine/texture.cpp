@@ -10,8 +10,6 @@
 namespace engine {
 namespace {
 
-constexpr std::uint32_t kLongestSide = 8192;
-
 std::optional<Size> readPngSize(const std::string& path) {
     constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
     std::array<char, 24> header{};
@@ -24,7 +22,7 @@ std::optional<Size> readPngSize(const std::string& path) {
         return value;
     };
     const std::uint32_t width = bigEndianAt(16), height = bigEndianAt(20);
-    if (width > kLongestSide || height > kLongestSide) return std::nullopt;
+    if (width > kLongestPictureSide || height > kLongestPictureSide) return std::nullopt;
     return Size{float(width), float(height)};
 }
 

@@ -1,9 +1,12 @@
 #include "raster.h"
 
 #include <librsvg/rsvg.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 namespace bake {
 namespace {
@@ -68,9 +71,24 @@ void Raster::paste(const Raster& source, Area from, Area to) {
     cairo_fill(painter.get());
 }
 
+// Written without row filters: flat art hardly gains by them, and undoing them would slow every scene's loading.
 void Raster::savePng(const std::filesystem::path& file) const {
-    const cairo_status_t status = cairo_surface_write_to_png(surface_.get(), file.c_str());
-    if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error(cairo_status_to_string(status));
+    cairo_surface_flush(surface_.get());
+    png_image png{.version = PNG_IMAGE_VERSION,
+                  .width = png_uint_32(cairo_image_surface_get_width(surface_.get())),
+                  .height = png_uint_32(cairo_image_surface_get_height(surface_.get())),
+                  .format = PNG_FORMAT_RGBA,
+                  .flags = PNG_IMAGE_FLAG_FAST};
+    const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface_.get()));
+    std::vector<std::uint8_t> bytes;
+    for (const std::uint32_t pixel : std::span(pixels, png.width * png.height)) {
+        const std::uint32_t alpha = pixel >> 24;
+        for (const int shift : {16, 8, 0})
+            bytes.push_back(alpha == 0 ? 0 : ((pixel >> shift & 255) * 255 + alpha / 2) / alpha);
+        bytes.push_back(alpha);
+    }
+    if (!png_image_write_to_file(&png, file.c_str(), 0, bytes.data(), 0, nullptr))
+        throw std::runtime_error(png.message);
 }
 
 }  // namespace bake

@@ -74,8 +74,10 @@ void sow(Driver& driver, const std::array<int, 3>& packets) {
 void water(Driver& driver) {
     grab(driver, "GardenViewWater_Pot.png");
     for (std::size_t i = 0; i < kHoles.size(); ++i) {
+        const int before = driver.timesHeard(kBloomPraise[i]);
         driver.slide(kHoles[i] + kPotGrip, 0.5f);
-        driver.waitForSound(kBloomPraise[i], 6);
+        driver.waitUntil(
+            "the flower to bloom", [&] { return driver.timesHeard(kBloomPraise[i]) > before; }, 6);
     }
     driver.up();
 }
