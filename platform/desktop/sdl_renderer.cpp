@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "desktop/coverage.h"
+#include "desktop/occlusion.h"
 
 namespace desktop {
 namespace {
@@ -37,23 +38,14 @@ SDL_BlendMode modeOf(Blend blend) {
     }
 }
 
-bool keepsSolidInk(const Patch& patch) { return patch.blend == Blend::Normal && patch.color.a == kOpaque; }
-
-bool hidesAll(const Patch& patch, const Rect& bounds) {
-    if (!keepsSolidInk(patch) || !patch.transform.isUpright() || !patch.fan.empty()) return false;
-    return std::ranges::any_of(own(patch.surface).coverage.pieces, [&](const Coverage::Piece& piece) {
-        const Rect area = piece.area.clipped(patch.area);
-        return piece.opaque && !area.isEmpty() && patch.transform(area).clipped(bounds) == bounds;
-    });
-}
-
 /// Triangles of one patch.
 class Mesh {
 public:
-    Mesh(const Patch& patch, const Affine& toPixels)
+    Mesh(const Patch& patch, const Affine& toPixels, SDL_BlendMode mode)
         : surface_(own(patch.surface)),
           transform_(toPixels * patch.transform),
-          color_(patch.color * Color{patch.color.a, patch.color.a, patch.color.a}) {}
+          color_(patch.color * Color{patch.color.a, patch.color.a, patch.color.a}),
+          mode_(mode) {}
 
     void addFan(std::span<const Vec2> points) {
         for (std::size_t i = 2; i < points.size(); ++i) {
@@ -66,9 +58,9 @@ public:
         addFan(corners);
     }
 
-    void draw(SDL_Renderer* renderer, SDL_BlendMode mode) const {
+    void draw(SDL_Renderer* renderer) const {
         if (vertices_.empty()) return;
-        SDL_SetTextureBlendMode(surface_.texture.get(), mode);
+        SDL_SetTextureBlendMode(surface_.texture.get(), mode_);
         SDL_RenderGeometry(renderer, surface_.texture.get(), vertices_.data(), int(vertices_.size()), nullptr, 0);
     }
 
@@ -84,7 +76,56 @@ private:
     const SdlSurface& surface_;
     Affine transform_;
     Color color_;
+    SDL_BlendMode mode_;
     std::vector<SDL_Vertex> vertices_;
+};
+
+/// Turns a target's patches into meshes, front to back, and leaves out what is transparent, outside or covered.
+class MeshBuilder {
+public:
+    MeshBuilder(const Rect& bounds, const Affine& toPixels) : bounds_(bounds), toPixels_(toPixels) {}
+
+    void addBehind(const Patch& patch) {
+        Mesh solid(patch, toPixels_, SDL_BLENDMODE_NONE), blended(patch, toPixels_, modeOf(patch.blend));
+        if (patch.fan.empty()) {
+            const bool keepsSolidInk = patch.blend == Blend::Normal && patch.color.a == kOpaque;
+            for (const Coverage::Piece& piece : own(patch.surface).coverage.pieces) {
+                const bool isSolid = piece.opaque && keepsSolidInk;
+                addArea(piece.area.clipped(patch.area), patch.transform, isSolid, isSolid ? solid : blended);
+            }
+        } else {
+            blended.addFan(patch.fan);
+        }
+        meshes_.push_back(std::move(solid));
+        meshes_.push_back(std::move(blended));
+    }
+
+    bool coversAll() const { return occlusion_.uncovered(bounds_).empty(); }
+
+    void draw(SDL_Renderer* renderer) const {
+        std::for_each(meshes_.rbegin(), meshes_.rend(), [=](const Mesh& mesh) { mesh.draw(renderer); });
+    }
+
+private:
+    void addArea(const Rect& area, const Affine& transform, bool isSolid, Mesh& mesh) {
+        if (area.isEmpty()) return;
+        const Rect box = transform(area).clipped(bounds_);
+        const std::vector<Rect> seen = occlusion_.uncovered(box);
+        if (seen.empty()) return;
+        if (!transform.isUpright()) return mesh.addBox(area);
+
+        for (const Rect& part : seen) {
+            const Vec2 corner = transform.undo({part.x, part.y});
+            const Vec2 extent = transform.undo({part.right(), part.top()}) - corner;
+            mesh.addBox({corner.x, corner.y, extent.x, extent.y});
+        }
+        if (isSolid) occlusion_.cover(box);
+    }
+
+    Rect bounds_;
+    Affine toPixels_;
+    Occlusion occlusion_;
+    std::vector<Mesh> meshes_;
 };
 
 }  // namespace
@@ -132,35 +173,16 @@ SDL_Point SdlRenderer::select(Surface* target) {
 void SdlRenderer::draw(Surface* target, std::optional<Color> clear, std::span<const Patch> patches) {
     const SDL_Point pixels = select(target);
     const Size size = target ? own(target).size : kWindow;
-    const Rect bounds{0, 0, size.width, size.height};
+    const Affine toPixels{float(pixels.x) / size.width, 0, 0, -float(pixels.y) / size.height, 0, float(pixels.y)};
+    MeshBuilder meshes({0, 0, size.width, size.height}, toPixels);
+    std::for_each(patches.rbegin(), patches.rend(), [&](const Patch& patch) { meshes.addBehind(patch); });
 
-    const auto backdrop =
-        std::find_if(patches.rbegin(), patches.rend(), [&](const Patch& patch) { return hidesAll(patch, bounds); });
-    if (backdrop != patches.rend()) {
-        patches = patches.last(backdrop - patches.rbegin() + 1);
-    } else if (clear) {
+    if (clear && !meshes.coversAll()) {
         const Color color = *clear * Color{clear->a, clear->a, clear->a};
         SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, color.a);
         SDL_RenderClear(renderer_.get());
     }
-
-    const Affine toPixels{float(pixels.x) / size.width, 0, 0, -float(pixels.y) / size.height, 0, float(pixels.y)};
-    for (const Patch& patch : patches) drawPatch(patch, toPixels, bounds);
-}
-
-void SdlRenderer::drawPatch(const Patch& patch, const Affine& toPixels, const Rect& bounds) {
-    Mesh solid(patch, toPixels), blended(patch, toPixels);
-    if (patch.fan.empty()) {
-        for (const Coverage::Piece& piece : own(patch.surface).coverage.pieces) {
-            const Rect area = piece.area.clipped(patch.area);
-            if (area.isEmpty() || !patch.transform(area).overlaps(bounds)) continue;
-            (piece.opaque && keepsSolidInk(patch) ? solid : blended).addBox(area);
-        }
-    } else {
-        blended.addFan(patch.fan);
-    }
-    solid.draw(renderer_.get(), SDL_BLENDMODE_NONE);
-    blended.draw(renderer_.get(), modeOf(patch.blend));
+    meshes.draw(renderer_.get());
 }
 
 std::optional<Image> SdlRenderer::readBack(Surface* target) {

@@ -30,7 +30,6 @@ public:
 private:
     /// Returns the target's size in pixels.
     SDL_Point select(engine::Surface* target);
-    void drawPatch(const engine::Patch& patch, const engine::Affine& toPixels, const engine::Rect& bounds);
 
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     Typesetter typesetter_;
