@@ -135,19 +135,23 @@ Figures measureScenes(const std::vector<std::string>& only, double floorFrame) {
     return worst;
 }
 
-/// The resident memory after two days of play, and after twenty.
+/// The resident memory after two days of play, and after twenty; and its peak, which takes in the changes between
+/// scenes.
 Figures measureDays() {
     Driver driver({.draws = true});
     driver.afterStep = [&, frame = 0]() mutable {
-        if (++frame % 30 == 0) driver.drawFrame();
+        if (++frame % 15 == 0) driver.drawFrame();
     };
     home_player::enterHouse(driver);
     Figures memory;
     for (int day = 1; day <= 20; ++day) {
         day_player::playDay(driver);
         home_player::startNewDay(driver);
+        driver.forgetSounds();
+        driver.forgetHostCalls();
         if (day == 2 || day == 20) memory.push_back(residentMemory());
     }
+    memory.push_back(peakMemory());
     return memory;
 }
 
@@ -186,9 +190,9 @@ void run(const std::vector<std::string>& only) {
     const double floorStart = startToFirstFrame<Floor>();
     printTotal("start to first frame", startToFirstFrame<Driver>(DriverSetup{.draws = true}), 1.5 * floorStart, "ms",
                fmt::format("floor {:.0f} ms", floorStart));
-    printTotal("peak memory over all scenes", worst[3], floor[1] + 64, "MiB",
-               fmt::format("floor {:.0f} MiB", floor[1]));
     const Figures days = inOwnProcess(measureDays);
+    printTotal("peak memory over all scenes", std::max(worst[3], days[2]), floor[1] + 64, "MiB",
+               fmt::format("floor {:.0f} MiB", floor[1]));
     printTotal("memory after 20 game days", days[1], days[0] + 5, "MiB",
                fmt::format("after 2 days {:.1f} MiB", days[0]));
     printTotal("baking all assets from nothing, 8 cores", inOwnProcess(measureBaking)[0], 60, "s");

@@ -133,7 +133,7 @@ private:
 SdlRenderer::SdlRenderer(SDL_Window* window, bool waitForDisplay) {
 #ifdef __GLIBC__
     // Left to itself, the allocator would keep the room of every large picture that has passed through it.
-    mallopt(M_MMAP_THRESHOLD, 512 << 10);
+    mallopt(M_MMAP_THRESHOLD, 64 << 10);
 #endif
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");

@@ -10,6 +10,7 @@ namespace engine {
 void Transition::hideOutShowIn() {
     if (Scene* outgoing = director().scene()) outgoing->hide();
     incoming_->show();
+    graphics().unloadAll();  // So that the two scenes' pictures are never in memory together.
 }
 
 Director::~Director() {

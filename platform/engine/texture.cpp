@@ -45,9 +45,8 @@ std::shared_ptr<Texture> openAsset(const std::string& name) {
 
 std::shared_ptr<Texture> Texture::fromImage(Image image, std::string name) {
     const Size size{float(image.width), float(image.height)};
-    return std::make_shared<Texture>(std::move(name), size, [image = std::move(image)](Renderer& renderer) mutable {
-        return renderer.upload(std::move(image));
-    });
+    return std::make_shared<Texture>(std::move(name), size,
+                                     [image = std::move(image)](Renderer& renderer) { return renderer.upload(image); });
 }
 
 std::shared_ptr<Texture> Texture::fromFile(const std::string& path, std::string name) {
@@ -56,8 +55,13 @@ std::shared_ptr<Texture> Texture::fromFile(const std::string& path, std::string 
 }
 
 Surface* Texture::surface() {
-    if (load_ && graphics().renderer()) surface_ = std::exchange(load_, nullptr)(*graphics().renderer());
+    if (load_ && graphics().renderer() && !std::exchange(fetched_, true)) surface_ = load_(*graphics().renderer());
     return surface_.get();
+}
+
+void Texture::unload() {
+    surface_.reset();
+    fetched_ = false;
 }
 
 std::shared_ptr<Texture> Graphics::texture(std::string_view name) {
@@ -65,6 +69,10 @@ std::shared_ptr<Texture> Graphics::texture(std::string_view name) {
     if (entry == cache_.end()) entry = cache_.emplace(name, Entry{openAsset(std::string(name))}).first;
     entry->second.lastAsked = ++askCount_;
     return entry->second.texture;
+}
+
+void Graphics::unloadAll() {
+    for (auto& [name, entry] : cache_) entry.texture->unload();
 }
 
 void Graphics::trimCache(std::size_t budgetBytes) {

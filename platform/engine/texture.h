@@ -25,6 +25,8 @@ public:
 
     /// Null without a renderer, and for a damaged picture.
     Surface* surface();
+    /// Lets the pixels go; they are fetched again when they are next drawn.
+    void unload();
     std::size_t loadedBytes() const { return surface_ ? std::size_t(size_.width * size_.height) * sizeof(Color) : 0; }
 
 private:
@@ -32,6 +34,7 @@ private:
     Size size_;
     Loader load_;
     std::unique_ptr<Surface> surface_;
+    bool fetched_ = false;
 };
 
 /// The renderer, if there is one, and the cache of the assets' pictures.
@@ -47,6 +50,8 @@ public:
     std::shared_ptr<Texture> texture(std::string_view name);
     /// Drops pictures that no node uses, the longest unasked first, until the rest are within the budget.
     void trimCache(std::size_t budgetBytes = 6 << 20);
+    /// Lets the pixels of all pictures go, for a moment at which everything on stage is exchanged.
+    void unloadAll();
 
 private:
     struct Entry {
