@@ -90,7 +90,7 @@ void playScene(Driver& driver, const SceneRow& scene) {
         play(driver);
         return driver.wait(3);
     }
-    driver.wait(5);
+    for (int frame = 0; frame < 15 * kFramesPerSecond && !director().isChangingScene(); ++frame) driver.step();
     if (scene.role != SceneRow::Role::Room) return;
     driver.down(Driver::centreOf(house_player::heroine(driver)));
     for (const float edge : {950.0f, 70.0f}) {

@@ -133,7 +133,8 @@ private:
 SdlRenderer::SdlRenderer(SDL_Window* window, bool waitForDisplay) {
 #ifdef __GLIBC__
     // Left to itself, the allocator would keep the room of every large picture that has passed through it.
-    mallopt(M_MMAP_THRESHOLD, 64 << 10);
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
 #endif
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
@@ -145,13 +146,26 @@ SdlRenderer::SdlRenderer(SDL_Window* window, bool waitForDisplay) {
 }
 
 std::unique_ptr<Surface> SdlRenderer::upload(Image image) {
+    const Size size{float(image.width), float(image.height)};
+    Coverage coverage = Coverage::of(image);
+    // A veil of one colour needs only one pixel.
+    if (!image.pixels.empty() && std::ranges::adjacent_find(image.pixels, std::not_equal_to{}) == image.pixels.end()) {
+        image = {1, 1, {image.pixels.front()}};
+    }
+
     TextureHandle texture(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                             image.width, image.height));
     if (!texture) return nullptr;
     premultiply(image);
     SDL_UpdateTexture(texture.get(), nullptr, image.pixels.data(), image.width * int(sizeof(Color)));
-    return std::make_unique<SdlSurface>(std::move(texture), Size{float(image.width), float(image.height)},
-                                        Coverage::of(image));
+    return std::make_unique<SdlSurface>(std::move(texture), size, std::move(coverage));
+}
+
+// OpenGL drivers hold on to the textures of the last frame until they are given another, however small.
+void SdlRenderer::reclaimMemory() {
+    select(nullptr);
+    SDL_RenderDrawPoint(renderer_.get(), 0, 0);
+    finish();
 }
 
 std::unique_ptr<Surface> SdlRenderer::makeTarget(Size size) {

@@ -19,6 +19,7 @@ public:
 
     std::unique_ptr<engine::Surface> upload(engine::Image image) override;
     std::unique_ptr<engine::Surface> makeTarget(engine::Size size) override;
+    void reclaimMemory() override;
     void draw(engine::Surface* target, std::optional<engine::Color> clear,
               std::span<const engine::Patch> patches) override;
     std::optional<engine::Image> readBack(engine::Surface* target) override;

@@ -72,6 +72,8 @@ public:
 
     virtual std::unique_ptr<Surface> upload(Image image) = 0;
     virtual std::unique_ptr<Surface> makeTarget(Size size) = 0;
+    /// Frees the memory of the surfaces that have just gone, which would otherwise be held until the next frame.
+    virtual void reclaimMemory() = 0;
 
     /// Draws the patches in order, after clearing the target if a colour is given.
     virtual void draw(Surface* target, std::optional<Color> clear, std::span<const Patch> patches) = 0;

@@ -73,6 +73,7 @@ std::shared_ptr<Texture> Graphics::texture(std::string_view name) {
 
 void Graphics::unloadAll() {
     for (auto& [name, entry] : cache_) entry.texture->unload();
+    if (renderer_) renderer_->reclaimMemory();
 }
 
 void Graphics::trimCache(std::size_t budgetBytes) {
