@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 #include <utility>
 
@@ -15,6 +17,21 @@ using WindowHandle = Owned<SDL_Window, SDL_DestroyWindow>;
 
 constexpr auto kFrame = std::chrono::nanoseconds(std::chrono::seconds(1)) / engine::kFramesPerSecond;
 constexpr int kMostCatchUpSteps = 5;
+
+/// X ends the process by itself if the OpenGL driver is broken. While this exists, such an end is explained.
+class OpeningWatch {
+public:
+    OpeningWatch() {
+        [[maybe_unused]] static const int registration = std::atexit([] {
+            if (opening_) std::fputs("error: OpenGL is not available\n", stderr);
+        });
+        opening_ = true;
+    }
+    ~OpeningWatch() { opening_ = false; }
+
+private:
+    static inline bool opening_ = false;
+};
 
 WindowHandle openWindow(const WindowSetup& setup) {
     // Without a display SDL falls back on a driver that shows nothing.
@@ -110,6 +127,7 @@ Window::Window(const WindowSetup& setup) : offscreen_(setup.offscreen) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
     try {
+        const OpeningWatch watch;
         parts_ = std::make_unique<Parts>(setup);
     } catch (const std::runtime_error& error) {
         throw NoWindow(error.what());
