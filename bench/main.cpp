@@ -25,6 +25,7 @@ namespace {
 
 using Figures = std::vector<double>;
 
+constexpr const char* kFloorPicture = "splash_quorvix_landscape.png";
 constexpr int kStarts = 7;
 constexpr int kDrawEvery = 3;  // Frames. The others are only stepped, which keeps the run short.
 
@@ -33,7 +34,7 @@ class Floor {
 public:
     Floor() {
         Scene* scene = create<Scene>();
-        createSprite(scene, "splash_quorvix_landscape.png", kWindowCentre);
+        createSprite(scene, kFloorPicture, kWindowCentre);
         director().replaceScene(scene);
         engine.step();
     }
@@ -64,12 +65,10 @@ double startToFirstFrame(Setup... setup) {
     return percentile(starts, 50);
 }
 
-/// The median frame and the peak memory.
-Figures measureFloor() {
+Figures measureFloorMemory() {
     Floor floor;
-    Figures frames(600);
-    for (double& frame : frames) frame = millisecondsOf([&] { floor.drawFrame(); });
-    return {percentile(frames, 50), peakMemory()};
+    for (int frame = 0; frame < 600; ++frame) floor.drawFrame();
+    return {peakMemory()};
 }
 
 /// Builds the scene with nothing cached, and draws its first frame.
@@ -100,36 +99,47 @@ void playScene(Driver& driver, const SceneRow& scene) {
     driver.up();
 }
 
-/// The median frame, the 99th percentile of the logic, and the cold build.
-Figures measureScene(Driver& driver, const SceneRow& scene) {
+struct SceneFigures {
+    double frame, floorFrame;  ///< Medians.
+    double logic;              ///< The 99th percentile.
+    double build;
+};
+
+/// The machine's speed drifts, so each frame of the scene is followed by one of the floor.
+SceneFigures measureScene(Driver& driver, const SceneRow& scene) {
     jumpToScene(driver, className(scene.layer));  // Leaves the globals as the scene expects them.
     const double build = buildCold(driver, scene);
     jumpToScene(driver, className(scene.layer));
 
-    Figures frames, logic;
+    const auto floorPicture = graphics().texture(kFloorPicture);
+    Figures frames, floorFrames, logic;
     Stopwatch watch;
     driver.beforeStep = [&] { watch = {}; };
     driver.afterStep = [&] {
         logic.push_back(watch.milliseconds());
-        if (logic.size() % kDrawEvery == 0) frames.push_back(millisecondsOf([&] { driver.drawFrame(); }));
+        if (logic.size() % kDrawEvery != 0) return;
+        frames.push_back(millisecondsOf([&] { driver.drawFrame(); }));
+        floorFrames.push_back(millisecondsOf([&] { driver.drawInstead(*floorPicture); }));
     };
     playScene(driver, scene);
     driver.beforeStep = driver.afterStep = nullptr;
-    return {percentile(frames, 50), percentile(logic, 99), build};
+    return {percentile(frames, 50), percentile(floorFrames, 50), percentile(logic, 99), build};
 }
 
-/// Prints a row for each scene. Returns the worst of each column, and the peak memory.
-Figures measureScenes(const std::vector<std::string>& only, double floorFrame) {
+/// Prints a row for each scene. Returns the worst frame in floors, the worst logic and build, and the peak memory.
+Figures measureScenes(const std::vector<std::string>& only) {
     Driver driver({.draws = true});
     driver.drawFrame();
+    fmt::print(
+        "| scene                | frame ms | floor ms | x floor | logic ms | build ms |\n|---|---|---|---|---|---|\n");
     Figures worst(3);
     for (const SceneRow& scene : allScenes()) {
         const std::string name = className(scene.layer);
         if (!only.empty() && std::ranges::count(only, name) == 0) continue;
-        const Figures row = measureScene(driver, scene);
-        fmt::print("| {:20} | {:8.2f} | {:7.1f} | {:8.3f} | {:8.1f} |\n", name, row[0], row[0] / floorFrame, row[1],
-                   row[2]);
-        std::ranges::transform(worst, row, worst.begin(), std::ranges::max);
+        const auto [frame, floorFrame, logic, build] = measureScene(driver, scene);
+        fmt::print("| {:20} | {:8.2f} | {:8.2f} | {:7.1f} | {:8.3f} | {:8.1f} |\n", name, frame, floorFrame,
+                   frame / floorFrame, logic, build);
+        std::ranges::transform(worst, Figures{frame / floorFrame, logic, build}, worst.begin(), std::ranges::max);
     }
     worst.push_back(peakMemory());
     return worst;
@@ -176,23 +186,20 @@ void printTotal(std::string_view figure, double measured, double limit, std::str
 
 void run(const std::vector<std::string>& only) {
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-    const Figures floor = inOwnProcess(measureFloor);
-    fmt::print("| scene                | frame ms | x floor | logic ms | build ms |\n|---|---|---|---|---|\n");
-    fmt::print("| {:20} | {:8.2f} | {:7.1f} | {:8} | {:8} |\n", "the floor", floor[0], 1.0, "", "");
-    const Figures worst = inOwnProcess([&] { return measureScenes(only, floor[0]); });
+    const Figures worst = inOwnProcess([&] { return measureScenes(only); });
     if (!only.empty()) return;
 
     fmt::print("\n| figure | measured | limit | verdict | beside it\n|---|---|---|---|---\n");
-    printTotal("drawn frame, median, worst scene", worst[0], 3 * floor[0], "ms",
-               fmt::format("floor {:.2f} ms", floor[0]));
+    printTotal("drawn frame, median, worst scene", worst[0], 3, "x", "of the floor");
     printTotal("game logic, 99th percentile, worst scene", worst[1], 0.25, "ms");
     printTotal("building a scene cold, worst scene", worst[2], 100, "ms");
     const double floorStart = startToFirstFrame<Floor>();
     printTotal("start to first frame", startToFirstFrame<Driver>(DriverSetup{.draws = true}), 1.5 * floorStart, "ms",
                fmt::format("floor {:.0f} ms", floorStart));
+    const double floorMemory = inOwnProcess(measureFloorMemory)[0];
     const Figures days = inOwnProcess(measureDays);
-    printTotal("peak memory over all scenes", std::max(worst[3], days[2]), floor[1] + 64, "MiB",
-               fmt::format("floor {:.0f} MiB", floor[1]));
+    printTotal("peak memory over all scenes", std::max(worst[3], days[2]), floorMemory + 64, "MiB",
+               fmt::format("floor {:.0f} MiB", floorMemory));
     printTotal("memory after 20 game days", days[1], days[0] + 5, "MiB",
                fmt::format("after 2 days {:.1f} MiB", days[0]));
     printTotal("baking all assets from nothing, 8 cores", inOwnProcess(measureBaking)[0], 60, "s");

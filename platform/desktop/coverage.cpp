@@ -5,7 +5,7 @@
 namespace desktop {
 namespace {
 
-constexpr int kTile = 16;
+constexpr int kTile = 32;
 constexpr int kSmallPicture = 96 * 96;  // Not worth cutting up.
 
 enum class Ink { None, Some, Solid };

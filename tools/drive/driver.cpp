@@ -10,6 +10,7 @@
 #include "desktop/window.h"
 #include "drive/recorders.h"
 #include "drive/scratch_folder.h"
+#include "engine/canvas.h"
 #include "overlays/hint_congratulations.h"
 
 namespace pomvale {
@@ -217,6 +218,13 @@ void Driver::shot(const std::string& file) {
 
 void Driver::drawFrame() {
     parts_->engine.draw();
+    parts_->requireWindow().present();
+}
+
+void Driver::drawInstead(Texture& picture) {
+    Canvas canvas(kWindow);
+    canvas.add(picture, {}, kWindowBox, kWhite);
+    canvas.flush(nullptr, kBlack);
     parts_->requireWindow().present();
 }
 

@@ -104,6 +104,8 @@ public:
     void shot(const std::string& file);
     /// Draws the frame in the offscreen window, as the real program would.
     void drawFrame();
+    /// The same with one picture over the whole window, in the place of the scene.
+    void drawInstead(Texture& picture);
 
 private:
     struct Parts;
