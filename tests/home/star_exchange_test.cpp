@@ -1,6 +1,7 @@
 #include "core/catalogue.h"
 #include "core/store_keys.h"
 #include "drive/players/home_player.h"
+#include "drive/players/house_player.h"
 #include "drive/scratch_folder.h"
 #include "support/game.h"
 
@@ -150,6 +151,18 @@ TEST(StarExchange, TheBackKeyWorksInTheNextRoomIfThisOneIsLeftAtOnce) {
     game.wait(3);
     game.back();
     EXPECT_TRUE(game.shows("house.png"));
+}
+
+TEST(StarExchange, ReopenedAtOnceItStillCountsAsOpen) {
+    Game game;
+    enterWith(game, 1, 50);
+    house_player::pressPinkButton(game, 1, 1);
+    game.wait(2);
+    game.tap(game.find("Item_CloseBtn.png"));
+    game.waitUntil("the pink button", [&] { return input().isEnabled() && game.shows("img_PinkBtn.png"); });
+    game.tap(game.find("img_PinkBtn.png"));
+    game.wait(1.5f);
+    EXPECT_TRUE(globals.IsItemOpen);
 }
 
 }  // namespace

@@ -1,4 +1,9 @@
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "core/host_bridge.h"
@@ -294,6 +299,25 @@ TEST(DressUp, APictureThatCannotBeWrittenIsNeitherShownNorSaved) {
     EXPECT_FALSE(game.shows("Dressup_Popup.png"));
     player::throwDice(game);
     EXPECT_THAT(worn(), Each(Gt(0)));
+}
+
+TEST(DressUp, AnOlderPhotoThatCannotBeReplacedIsNotShownAsTheNewOne) {
+    Game game({.draws = true});
+    enter(game);
+    player::takePhoto(game);
+    player::closePhoto(game);
+
+    // A sealed file can be read but not written, even by root.
+    const int sealed = memfd_create("photo", MFD_ALLOW_SEALING);
+    const std::string older = fmt::format("/proc/self/fd/{}", sealed);
+    std::ofstream(older) << std::ifstream(photoPath()).rdbuf();
+    ASSERT_EQ(fcntl(sealed, F_ADD_SEALS, F_SEAL_WRITE | F_SEAL_SHRINK), 0);
+    std::filesystem::remove(photoPath());
+    std::filesystem::create_symlink(older, photoPath());
+
+    player::takePhoto(game);
+    EXPECT_FALSE(game.shows("Dressup_Popup.png"));
+    close(sealed);
 }
 
 }  // namespace

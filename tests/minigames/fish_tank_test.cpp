@@ -161,5 +161,12 @@ TEST(FishTankGame, TheCanStaysWithinReach) {
     EXPECT_FALSE(game.find(kCan).windowBox().overlaps(game.find("back.png").windowBox()));
 }
 
+TEST(FishTank, TheGlassGoesBackBehindTheHandWhenTheTankIsFull) {
+    Game game;
+    playUpToItems(game);
+    game.wait(3);
+    EXPECT_LT(game.find("AquariumClean_fishbowl_5.png").z(), game.find("Iron_Hand.png").z());
+}
+
 }  // namespace
 }  // namespace pomvale

@@ -212,5 +212,18 @@ TEST(RoomHub, ASwipeStopsAtTheRoomsEnds) {
     }
 }
 
+TEST(RoomHub, ADragWhoseEndWasLostDoesNotGoOnWithTheNextTouch) {
+    Game game;
+    jumpToRoom(game, 7);
+    leadTo(game, {400, 250});
+    disableInput();
+    game.up();
+    enableInput();
+    game.wait(2);
+    const Vec2 before = heroine(game).position();
+    game.drag({800, 120}, {850, 120}, 1.5f);
+    EXPECT_EQ(heroine(game).position(), before);
+}
+
 }  // namespace
 }  // namespace pomvale

@@ -142,5 +142,14 @@ TEST(Garden, TheBarbecuesButtonGivesWayToTheGrillBubble) {
     EXPECT_EQ(game.sceneName(), "LoadingScreen");
 }
 
+TEST(Bedroom, NothingOpensOnTheWayToTheDressUp) {
+    Game game;
+    jumpToRoom(game, 1);
+    openDressUp(game);
+    game.tap(game.find("SettingPnl_Star.png"));
+    game.waitForScene("Dressup_View", 2);
+    EXPECT_FALSE(globals.isCommonPopup || globals.IsItemOpen);
+}
+
 }  // namespace
 }  // namespace pomvale
