@@ -9,7 +9,7 @@ using enum PopupContent::Scores;
 
 constexpr std::array<Vec2, 3> kStarPlaces{{{447, 240}, {547, 240}, {642, 240}}};
 constexpr float kStarInterval = 0.45f;
-constexpr std::string_view kNoTime = "\u2013";  // A dash.
+constexpr std::string_view kNoTime = "\u2014";  // A long dash.
 
 void addPortrait(Node* panel, int character, Vec2 position) {
     Sprite* frame = createSprite(panel, "Congratulation_CharacterBack.png", position);

@@ -80,7 +80,7 @@ TEST(BoatRace, TheCountdownEndsARaceThatIsNotFinished) {
     EXPECT_EQ(globals.FyourScore, 0);
     EXPECT_EQ(starsLit(game), 0);
     EXPECT_TRUE(game.shows(fmt::format("{:.2f}", globals.FcompScore)));
-    EXPECT_TRUE(game.shows("\u2013")) << "a dash for the child's boat, which has no time";
+    EXPECT_TRUE(game.shows("\u2014")) << "a dash for the child's boat, which has no time";
     EXPECT_FALSE(game.shows("0.00"));
     game.expectLoss();
 }
