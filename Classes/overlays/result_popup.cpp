@@ -9,6 +9,7 @@ using enum PopupContent::Scores;
 
 constexpr std::array<Vec2, 3> kStarPlaces{{{447, 240}, {547, 240}, {642, 240}}};
 constexpr float kStarInterval = 0.45f;
+constexpr std::string_view kNoTime = "\u2014";  // A long dash.
 
 void addPortrait(Node* panel, int character, Vec2 position) {
     Sprite* frame = createSprite(panel, "Congratulation_CharacterBack.png", position);
@@ -97,7 +98,9 @@ void Hint_Congratulations::addScoresWithPortraits() {
     const bool areTimes = content.scores == Times;
     const TextStyle style{.font = kFont, .size = areTimes ? 30 : scoreSize(50)};
     const auto text = [=](float time, int points) {
-        return areTimes ? fmt::format("{:.2f}", time) : std::to_string(points);
+        if (!areTimes) return std::to_string(points);
+        // A boat that did not finish has no time, and 0.00 would read as the best.
+        return time > 0 ? fmt::format("{:.2f}", time) : std::string(kNoTime);
     };
     addLabel(panel, text(globals.FyourScore, globals.yourScore), style, {475, 377});
     addLabel(panel, text(globals.FcompScore, globals.compScore), style, {610, 377});

@@ -59,6 +59,19 @@ TEST(LevelOverlay, TheBackKeyGoesHomeOnce) {
     EXPECT_EQ(std::ranges::count(game.hostCalls(), "sendScreen"), 1);
 }
 
+TEST(LevelOverlay, ATileAndTheBackKeyInOneFrameLeaveTheRoomOnce) {
+    Game game;
+    openOverlay(game);
+    game.wait(1);  // Until the overlay answers the back key itself.
+    // A frame after a stall takes all that came meanwhile. The tile came first, so its room opens, and the back key
+    // does not take the child home instead.
+    const Vec2 tile = Driver::centreOf(game.find("phase3.png"));
+    input().postDown(tile);
+    input().postUp(tile);
+    input().postKeyRelease(Key::Back);
+    game.waitForScene("MainView3");
+}
+
 TEST(LevelOverlay, AfterTheDialogTheBackKeyLeadsStepByStepToTheRoom) {
     Game game;
     openOverlay(game);

@@ -79,7 +79,9 @@ TEST(BoatRace, TheCountdownEndsARaceThatIsNotFinished) {
     EXPECT_EQ(game.timesHeard("Washing machine buttons.mp3"), 5);
     EXPECT_EQ(globals.FyourScore, 0);
     EXPECT_EQ(starsLit(game), 0);
-    expectTimesShown(game);
+    EXPECT_TRUE(game.shows(fmt::format("{:.2f}", globals.FcompScore)));
+    EXPECT_TRUE(game.shows("\u2014")) << "a dash for the child's boat, which has no time";
+    EXPECT_FALSE(game.shows("0.00"));
     game.expectLoss();
 }
 

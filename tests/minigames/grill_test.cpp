@@ -60,6 +60,23 @@ TEST(GrillGame, OnlyAPieceOverTheSkewerIsCaught) {
         "its next round", [&] { return Driver::isSeen(piece); }, 13);
 }
 
+TEST(GrillGame, ATapWhileAPieceIsOverTheSkewerCatchesIt) {
+    constexpr float kSkewerX = 465;
+    // The first from the left, and the first from the right, which is slower.
+    for (const int number : {1, 9}) {
+        Game game;
+        game.beginPlay(kGrillGame);
+        const Node& piece = game.find(fmt::format("food_movef{}.png", number));
+        const float heading = number <= 8 ? 1 : -1;
+        game.waitUntil("the piece to reach the skewer's middle",
+                       [&] { return Driver::isSeen(piece) && (piece.x() - kSkewerX) * heading >= 0; });
+        game.tap({900, 700});
+        game.wait(0.2f);
+        EXPECT_TRUE(game.shows(fmt::format("usefood {}.png", number))) << number;
+        EXPECT_EQ(game.timesHeard("Food pick.mp3"), 1);
+    }
+}
+
 TEST(GrillGame, SeasoningKeepsItsOrder) {
     Game game;
     playUpToGrill(game);

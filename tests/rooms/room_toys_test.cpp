@@ -104,6 +104,18 @@ TEST(Kitchen, OnlyTrashThatStillLiesAboutCanBeTaken) {
     }
 }
 
+TEST(Kitchen, SheStaysOnTheFloorAtEitherEnd) {
+    // Up the cupboards at the left, and over the laundry's door at the right, where she comes in.
+    for (const auto& [spot, floor] : {std::pair{Vec2{200, 600}, Vec2{346, 220}}, {Vec2{3030, 600}, Vec2{3030, 297}}}) {
+        Game game;
+        jumpToRoom(game, 5);
+        if (spot.x < 1000) walkTo(game, {500, 200});
+        pointAt(game, spot, 3);
+        EXPECT_LT(distance(heroine(game).position(), floor), 3) << spot.x;
+        game.up();
+    }
+}
+
 TEST(Kitchen, ThePianoStopsByItselfOrWithTheRoom) {
     Game game;
     jumpToRoom(game, 5);

@@ -61,6 +61,7 @@ inline const RoomLayout kLayout{
                 {
                     {{below(310), below(240)}, 315, {}},
                     {{below(310), below(290)}, 346, 220},
+                    {{below(310), above(290)}, 346, 220},  // Not up the cupboards.
                     {{between(310, 460), above(290)}, 460, 283},
                     {{between(460, 520), above(327)}, 490, 325},
                     {{between(520, 1220), above(310)}, {}, 305},
@@ -73,6 +74,7 @@ inline const RoomLayout kLayout{
                     {{between(2597, 2680), above(390)}, {}, 470},
                     {{between(2680, 2836), above(357)}, {}, 350},
                     {{between(2680, 3000), above(292)}, {}, 297},
+                    {{above(3000), above(292)}, {}, 297},  // Not over the laundry's door.
                 },
             .rulesSetGait = true,
         },

@@ -9,8 +9,8 @@ constexpr std::array kPlaceX{438.0f, 590.0f, 252.0f};
 constexpr std::array kLabelX{509.0f, 649.0f, 315.0f};
 constexpr int kPlaces = int(kPlaceX.size());
 
-/// From the start of a tap to the catch.
-constexpr float kLeadFrames = 8;
+/// From the start of a tap to its end, when a piece over the skewer is caught.
+constexpr float kLeadFrames = 1;
 
 /// Watches the pieces for a frame, to see how fast they fly.
 bool isPieceComing(Driver& driver, const std::vector<const Node*>& pieces) {

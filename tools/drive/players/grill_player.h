@@ -7,7 +7,7 @@ namespace pomvale::grill_player {
 /// The number of a shaker's icon on the panel.
 enum Shaker { kSalt = 2, kPepper = 3 };
 
-/// Taps whenever a piece is about to pass, until all three skewers are full; then waits for the grill.
+/// Taps whenever a piece passes over the skewer, until all three skewers are full; then waits for the grill.
 void fillSkewers(Driver& driver);
 
 // Places count from 0, in the order in which they are oiled. These return with the finger lifted.

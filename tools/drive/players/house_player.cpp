@@ -148,6 +148,13 @@ void walkTo(Driver& driver, Vec2 spot) {
     driver.up();
 }
 
+void pointAt(Driver& driver, Vec2 spot, float seconds) {
+    waitForRoom(driver);
+    takeHold(driver);
+    for (const float end = driver.now() + seconds; driver.now() < end;)
+        driver.move(withinReach(onScreen(driver, spot)));
+}
+
 void dropAtDoor(Driver& driver, int nextRoom) {
     const int room = waitForRoom(driver);
     const auto door = std::ranges::find_if(

@@ -17,6 +17,8 @@ Vec2 onScreen(const Driver& driver, Vec2 roomPoint);
 void leadTo(Driver& driver, Vec2 spot);
 /// The same, and lets go.
 void walkTo(Driver& driver, Vec2 spot);
+/// Points the finger at a spot of this room for that long, wherever she may then go, and leaves it down.
+void pointAt(Driver& driver, Vec2 spot, float seconds);
 /// Lets go of her at the door to a neighbouring room, so that she starts to run.
 void dropAtDoor(Driver& driver, int nextRoom);
 /// Through as many doors as it takes.

@@ -1,9 +1,14 @@
-
+#include "engine/ticks.h"
 #include "minigames/kitchen/grill/food_view.h"
 
 namespace pomvale {
+namespace {
 
 using namespace grill_layout;
+
+constexpr auto kRiseFrames = std::uint32_t(kRiseSeconds * engine::kFramesPerSecond + 0.5f);
+
+}  // namespace
 
 /// Takes the current skewer from the plate to its place, where it throbs now and then until it is tapped.
 void FoodView::bringSkewer() {
@@ -13,26 +18,35 @@ void FoodView::bringSkewer() {
     stick->run(forever(sequence(delay(10), pulse(0.5f, 1.1f))));
 }
 
+/// A piece that is over the skewer when the finger lifts is caught, and so is one that comes over it while the skewer
+/// rises; the first that is found ends the catch.
 void FoodView::raiseSkewer() {
     playEffect("Barbecue skewer tap.mp3");
     Hint_Animation->HideRoundHint();
     isStickMove = true;
     currentSkewer().Stick->stopActions();
-    currentSkewer().Stick->run(moveTo(0.2f, kSkewerRaised));
-    scheduleOnce(&FoodView::GetFood, 0.1f);
+    currentSkewer().Stick->run(moveTo(kRiseSeconds, kSkewerRaised));
+    if (!catchFood()) schedule(&FoodView::GetFood, 0, kRiseFrames - 1, 0);
     scheduleOnce(&FoodView::StickBack, 0.5f);
 }
 
 void FoodView::GetFood() {
+    if (catchFood()) unschedule(&FoodView::GetFood);
+}
+
+bool FoodView::catchFood() {
     const Skewer& skewer = currentSkewer();
+    bool found = false;
     for (std::size_t food = 0; food < kFoods; ++food) {
         if (!isOverSkewer(Float_Food[food]->x())) continue;
+        found = true;
         park(Float_Food[food]);  // It comes back with its next round.
         if (skewer.isFull()) continue;
         thread(food);
         // The first two pieces come one to a tap.
-        if (skewer.count <= 2) return;
+        if (skewer.count <= 2) break;
     }
+    return found;
 }
 
 void FoodView::thread(std::size_t food) {

@@ -77,6 +77,8 @@ private:
     void bringSkewer();
     void raiseSkewer();
     void GetFood();
+    /// Returns true if a piece was over the skewer.
+    bool catchFood();
     void thread(std::size_t food);
     void StickBack();
     void setStickMove() { isStickMove = false; }

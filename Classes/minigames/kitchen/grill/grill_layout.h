@@ -15,6 +15,7 @@ constexpr std::size_t kFoods = 15;
 constexpr std::array<Vec2, kSkewers> kOnPlate{{{50, 249}, {65, 230}, {85, 230}}};
 constexpr Vec2 kSkewerRest{465, 150};
 constexpr Vec2 kSkewerRaised{465, 418};
+constexpr float kRiseSeconds = 0.2f;
 constexpr Vec2 kTapRing{466, 60};
 
 /// In a skewer's own space: where each piece is threaded on, and where they come to lie.
