@@ -16,12 +16,18 @@ public:
         addSettingPanel();
         showHint(1000);
         enableBackKeyAfter(1);
+        listenForTouches();
     }
 
     int starts = 0;
+    int touches = 0;  ///< That reached the game itself.
 
 private:
     void startPlay() override { ++starts; }
+    bool onTouchesBegan(Touch*, Event*) override {
+        ++touches;
+        return true;
+    }
     bool onBackKey() override { return leaveToRoom(kLaundry); }
 };
 
@@ -144,6 +150,27 @@ TEST_F(Popups, TheFirstOfHomeReplayAndBackKeyWins) {
     wait(2);
     EXPECT_EQ(sceneName(), "MainView3");
     EXPECT_EQ(balance(), 3);
+}
+
+TEST_F(Popups, ATouchThatAPopupOrThePanelTakesReachesNothingBeneath) {
+    BareGame& game = start();
+    EXPECT_EQ(game.touches, 0) << "the hint's OK";
+    wait(1.5f);
+    tap({300, 400});
+    ASSERT_EQ(game.touches, 1);
+
+    game.showWin(1000);
+    wait(2);
+    tap({300, 400});
+    tap(kHomeButton);
+    EXPECT_EQ(game.touches, 1) << "the result";
+    waitForScene("MainView3");
+
+    const BareGame& next = start();
+    wait(1.5f);
+    tap(kBackButton);
+    EXPECT_EQ(next.touches, 0) << "the panel's back button";
+    waitForScene("MainView3");
 }
 
 TEST_F(Popups, AGameThatIsBeingLeftRunsNoTimersAndOpensNoResult) {
