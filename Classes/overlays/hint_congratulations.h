@@ -53,6 +53,7 @@ private:
     void addScoresWithPortraits();
     void addScoresWithCaptions();
     void awardStars(int count);
+    void payStars();
     void setCongratulationSounds();
     void setTryAgainSounds();
     void closeResultBy(Sprite* button);

@@ -173,6 +173,42 @@ TEST_F(Popups, ATouchThatAPopupOrThePanelTakesReachesNothingBeneath) {
     waitForScene("MainView3");
 }
 
+TEST_F(Popups, AWinIsPaidOnceWhateverFollowsIt) {
+    enum class Then { Home, BackKey, ReplayWon, ReplayLost, ReplayLeft };
+    const struct {
+        Then then;
+        int stars;
+        const char* room;
+    } kCases[]{
+        {Then::Home, 3, "MainView3"},       {Then::BackKey, 3, "MainView3"},    {Then::ReplayWon, 6, "MainView3"},
+        {Then::ReplayLost, 3, "MainView3"}, {Then::ReplayLeft, 3, "MainView7"},
+    };
+    for (const auto& [then, stars, room] : kCases) {
+        SCOPED_TRACE(int(then));
+        BareGame* game = &start();
+        const int before = balance();
+        game->showWin(1000);
+        wait(2);
+        if (then == Then::BackKey) {
+            back();
+        } else if (then != Then::Home) {
+            tap(kReplayButton);
+            waitUntil("the replay", [&] { return &layer() != game && !director().isChangingScene(); });
+            game = &static_cast<BareGame&>(*director().scene()->children().front());
+            closeHint(*this);
+            wait(1.5f);
+            if (then == Then::ReplayWon) game->showWin(1000);
+            if (then == Then::ReplayLost) game->showTryAgain(1000);
+            wait(2);
+        }
+        if (then == Then::ReplayLeft) back();
+        else if (then != Then::BackKey) tap(kHomeButton);
+        waitForScene(room);
+        wait(3);
+        EXPECT_EQ(balance(), before + stars);
+    }
+}
+
 TEST_F(Popups, AGameThatIsBeingLeftRunsNoTimersAndOpensNoResult) {
     BareGame& game = start();
     bool fired = false;
