@@ -138,6 +138,23 @@ TEST(DressUp, EveryItemIsItsOwnDrawingAndTheSameInTheRooms) {
     }
 }
 
+TEST(DressUp, ATapThatWobblesChoosesWhereverOnTheThumbnailItLands) {
+    Game game;
+    enter(game);
+    player::pressCategory(game, kGlasses);
+    for (int item = 1; item <= 3; ++item) {
+        // Near the top edge, in the middle and near the bottom edge.
+        const Rect box = player::thumbnail(game, kGlasses, item).windowBox();
+        const Vec2 point{box.centre().x, box.y + box.height - 3 - float(item - 1) * (box.height - 6) / 2};
+        game.down(point);
+        game.move(point + Vec2{2, -1});
+        game.move(point + Vec2{-1, 1});
+        game.up();
+        game.wait(0.5f);
+        EXPECT_EQ(globals.Selected_Glass, item);
+    }
+}
+
 TEST(DressUp, ADragOnlyPutsOnAndOnlyOverTheGirl) {
     Game game;
     enter(game, {0, 0, 5, 0});

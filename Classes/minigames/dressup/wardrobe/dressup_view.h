@@ -118,6 +118,7 @@ private:
 
     Sprite* draggedThumb = nullptr;  ///< Null while none is held. Its tag is its item.
     bool isDraggedFar = false;       ///< The touch is no longer a tap.
+    bool hasWobbledOff = false;      ///< The touch is a tap only if the thumbnail is still on its place.
 
     Layer* stageLayer;  ///< All that slides aside for an open category.
     ParticleSetup* particleLayer;
