@@ -8,7 +8,7 @@
 namespace pomvale {
 
 /// The dress-up: choose the heroine's outfit from a wardrobe or with a dice, and take her photo. It has no start hint
-/// and no result. The outfit is stored on leaving.
+/// and no result. The outfit is stored whenever it changes, and on leaving.
 class Dressup_View : public MiniGame {
 public:
     Dressup_View();
