@@ -102,7 +102,7 @@ struct Globals {
 
     // Results and stars.
     bool Winner = false;
-    bool isWin = false;   ///< The room owes the player `Globle_Star`.
+    bool isWin = false;   ///< The room shows the `Globle_Star` of a win flying in. The result has paid them.
     int Globle_Star = 0;  ///< The stars of the last mini-game.
     int yourScore = 0, compScore = 0;
     float FyourScore = 0, FcompScore = 0;  ///< Race times in seconds; 0 for a boat that did not finish.

@@ -11,10 +11,11 @@ Hint_Congratulations::Hint_Congratulations() : content(popupContent(globals.whic
     panel = addChild(create<Layer>());
     panel->setY(kWindow.height);
     enableBackKeyAfter(1);
-    listenForTouches();
+    // It covers the window, so no touch that it takes may reach the game beneath, not even the one that presses OK.
+    listenForTouches(true);
 }
 
-bool Hint_Congratulations::onTouchesBegan(Touch* touch, Event* event) {
+bool Hint_Congratulations::onTouchesBegan(Touch* touch, Event*) {
     locate(touch);
     if (isPressed(okButton)) {
         closeHintByOk();
@@ -26,7 +27,6 @@ bool Hint_Congratulations::onTouchesBegan(Touch* touch, Event* event) {
         closeResultBy(replayButton);
         OpenView();
     }
-    if (shownOutcome != Outcome::None) event->consume();
     return true;
 }
 

@@ -28,7 +28,7 @@ public:
 private:
     static constexpr const char* kFont = "BLKCHCRY.ttf";
 
-    bool onTouchesBegan(Touch* touch, Event* event) override;
+    bool onTouchesBegan(Touch* touch, Event*) override;
     bool onBackKey() override;
     static Sprite* addButton(Node* parent, std::string_view picture, Vec2 position);
     bool isPressed(const Sprite* button) const;
@@ -53,6 +53,7 @@ private:
     void addScoresWithPortraits();
     void addScoresWithCaptions();
     void awardStars(int count);
+    void payStars();
     void setCongratulationSounds();
     void setTryAgainSounds();
     void closeResultBy(Sprite* button);

@@ -1,3 +1,4 @@
+#include "core/store_keys.h"
 #include "core/texts.h"
 #include "overlays/hint_congratulations.h"
 #include "overlays/setting_panel.h"
@@ -35,6 +36,7 @@ void Hint_Congratulations::setCongratulations() {
     closeDayPlanEntry(content.gameId);
 
     awardStars(content.scores == Points ? starsForScore(globals.yourScore) : 3);
+    payStars();
     if (content.scores == Points || content.scores == Times) addScoresWithPortraits();
     else addChild(create<SettingPanel>(), 5000)->HideUI();
 }
@@ -120,6 +122,13 @@ void Hint_Congratulations::addScoresWithCaptions() {
 void Hint_Congratulations::awardStars(int count) {
     globals.Globle_Star = count;
     Star_Action(count);
+}
+
+/// A win is paid as it shows, so that whatever follows it (home, the back key, a replay that is won, lost or left)
+/// pays it once. The room only shows the stars flying in.
+void Hint_Congratulations::payStars() {
+    globals.CountStar = store().getInt(keys::kStars) + globals.Globle_Star;
+    store().save(keys::kStars, globals.CountStar);
 }
 
 void Hint_Congratulations::Star_Action(int count) {

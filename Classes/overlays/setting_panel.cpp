@@ -54,12 +54,20 @@ void SettingPanel::isItemOpenPopup() {
     logDebug("Good Job");
 }
 
-bool SettingPanel::onTouchesBegan(Touch* touch, Event*) {
+/// Claims every touch, but keeps from the scene beneath only those that press a button.
+bool SettingPanel::onTouchesBegan(Touch* touch, Event* event) {
     const Vec2 point = locate(touch);
     const auto* room = dynamic_cast<Decoratable*>(parent());
     if (globals.isCommonPopup || globals.isLeveOpen || (room && room->isLeavingRoom())) return true;
-    if (backButton->isVisible() && backButton->box().contains(point)) pressBack();
-    if (starIcon->box().contains(point) && !starIcon->hasActions() && starIcon->opacity() == kOpaque) pressStar();
+    bool isPressed = false;
+    if (backButton->isVisible() && backButton->box().contains(point)) {
+        pressBack();
+        isPressed = true;
+    }
+    if (starIcon->box().contains(point) && !starIcon->hasActions() && starIcon->opacity() == kOpaque) {
+        isPressed = pressStar() || isPressed;
+    }
+    if (isPressed) event->consume();
     return true;
 }
 
@@ -71,14 +79,15 @@ void SettingPanel::pressBack() {
     scheduleOnce(&SettingPanel::NaviGation, 0.3f);
 }
 
-void SettingPanel::pressStar() {
+bool SettingPanel::pressStar() {
     auto* room = dynamic_cast<Decoratable*>(parent());
-    if (!room) return;
+    if (!room) return false;
     globals.IsItemOpen = globals.isCommonPopup = globals.isLeveOpen = true;
     TapSound();
     bounce(starIcon, kStarScale);
     starIcon->setOpacity(kExchangeOpen);
     room->Open_UpdatePopup();
+    return true;
 }
 
 void SettingPanel::NaviGation() {

@@ -32,10 +32,11 @@ public:
     void Button_TouchMethod(MenuItem*);
 
 private:
-    bool onTouchesBegan(Touch* touch, Event*) override;
+    bool onTouchesBegan(Touch* touch, Event* event) override;
     bool onBackKey() override;
     void pressBack();
-    void pressStar();
+    /// Returns false where there is no exchange to open.
+    bool pressStar();
     void NaviGation();
     void CallLevel();
 

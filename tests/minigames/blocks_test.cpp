@@ -109,6 +109,19 @@ TEST(BlockPuzzle, RulesTellAFinishedTowerFromANearMiss) {
     }
 }
 
+TEST(BlockPuzzle, TheHintsOkTakesNoPieceThatLiesUnderIt) {
+    Game game;
+    beginPuzzle(game, 4);
+    game.waitUntil("the start hint", [&] { return game.shows("Hint_done.png"); });
+    waitUntilAtRest(game, game.find("Hint_done.png"));
+    ASSERT_TRUE(player::piece(game, 4).windowBox().contains(Driver::centreOf(game.find("Hint_done.png"))));
+    closeHint(game);
+    game.wait(3);
+    game.tap({512, 740});
+    EXPECT_EQ(game.timesHeard(kPickSound), 0);
+    EXPECT_EQ(game.timesHeard("toys down in box.mp3"), 0) << "a piece was held";
+}
+
 TEST(BlockPuzzle, AHeldPiecePassesThroughWallsAndComesBackWhenLetGo) {
     Game game;
     startPuzzle(game, 1);

@@ -70,8 +70,9 @@ float subPanelX(const Game& game) { return game.find("Dressup_SubPanel.png").x()
 int galleryCalls(const Game& game) { return int(std::ranges::count(game.hostCalls(), "SaveImageToGallery")); }
 std::string photoPath() { return files().writablePath(kPhotoFile); }
 
+// It is left by its back button, by the back key, and by the end of the program after a throw of the dice.
 TEST(DressUp, IsPlayedFromTheBedroomAndTheOutfitSurvivesARestart) {
-    for (const std::uint32_t seed : {1, 2}) {
+    for (const std::uint32_t seed : {1, 2, 3}) {
         const ScratchFolder data;
         Outfit outfit;
         Look look;
@@ -87,16 +88,19 @@ TEST(DressUp, IsPlayedFromTheBedroomAndTheOutfitSurvivesARestart) {
                                      "Choose your favorite hair accesories.mp3", "Sparkle 1.mp3", "Pick a eye mask.mp3",
                                      "Sparkle 2.mp3", "Select the dress.mp3", "Sparkle 3.mp3",
                                      "Select a beautiful accesories.mp3", "Sparkle 4.mp3", "particle 2.mp3"});
+            const bool endsHere = seed == 3;
+            if (endsHere) player::throwDice(game);
             outfit = worn();
             look = lookOf(skeleton(game));
             EXPECT_THAT(outfit, Each(Gt(0)));
-            EXPECT_EQ(stored(), Outfit{});
 
             if (seed == 1) game.tap(game.find("back.png"));
-            else game.back();
-            game.waitForScene("MainView1", 1);
-            EXPECT_TRUE(input().isEnabled());
-            EXPECT_EQ(globals.FromLevelScreen, entryMode);
+            if (seed == 2) game.back();
+            if (!endsHere) {
+                game.waitForScene("MainView1", 1);
+                EXPECT_TRUE(input().isEnabled());
+                EXPECT_EQ(globals.FromLevelScreen, entryMode);
+            }
         }
         Game game({.dataFolder = data.path()});
         EXPECT_EQ(stored(), outfit);
@@ -135,6 +139,23 @@ TEST(DressUp, EveryItemIsItsOwnDrawingAndTheSameInTheRooms) {
         for (std::size_t i = 0; i < kKeys.size(); ++i) store().set(kKeys[i], outfit[i]);
         jumpToRoom(game, 1);
         EXPECT_EQ(lookOf(skeleton(game, "Side_girl.json")), look) << testing::PrintToString(outfit);
+    }
+}
+
+TEST(DressUp, ATapThatWobblesChoosesWhereverOnTheThumbnailItLands) {
+    Game game;
+    enter(game);
+    player::pressCategory(game, kGlasses);
+    for (int item = 1; item <= 3; ++item) {
+        // Near the top edge, in the middle and near the bottom edge.
+        const Rect box = player::thumbnail(game, kGlasses, item).windowBox();
+        const Vec2 point{box.centre().x, box.y + box.height - 3 - float(item - 1) * (box.height - 6) / 2};
+        game.down(point);
+        game.move(point + Vec2{2, -1});
+        game.move(point + Vec2{-1, 1});
+        game.up();
+        game.wait(0.5f);
+        EXPECT_EQ(globals.Selected_Glass, item);
     }
 }
 

@@ -27,6 +27,24 @@ TEST(FloorGame, IsPlayedToItsStars) {
     }
 }
 
+TEST(FloorGame, AWinIsPaidOnceThoughItIsReplayedAndTheReplayLeft) {
+    Game game;
+    game.begin(kFloorGame);
+    const int before = game.balance();
+    play(game);
+    const Node& replay = game.find("rply.png");
+    waitUntilAtRest(game, *replay.parent());
+    game.waitForInput();
+    game.tap(replay);
+    game.waitUntil("the replay", [&] { return game.findAll("rply.png").empty() && !director().isChangingScene(); });
+    closeHint(game);
+    game.wait(2);
+    game.tap(game.find("back.png"));
+    game.waitForScene("MainView2");
+    game.wait(3);
+    EXPECT_EQ(game.balance(), before + 3);
+}
+
 TEST(FloorGame, HasABackButtonButNoBackKey) {
     Game game;
     game.beginPlay(kFloorGame);

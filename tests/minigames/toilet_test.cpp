@@ -48,6 +48,19 @@ TEST(ToiletGame, TheBackKeyLeadsToTheBathroom) {
     EXPECT_TRUE(globals.ViwCanOpen[3]);
 }
 
+// The player's finger is still down as the cup's step ends, and as the brush's does.
+TEST(ToiletGame, TheBackButtonComesBackAfterEachToolsStep) {
+    Game game;
+    playUpToPumping(game);
+    player::pump(game);
+    EXPECT_TRUE(game.shows("back.png")) << "after the cup";
+    player::sprayGerms(game);
+    player::brush(game);
+    EXPECT_TRUE(game.shows("back.png")) << "after the brush";
+    game.tap(game.find("back.png"));
+    game.waitForScene("MainView3", 1);
+}
+
 TEST(ToiletGame, DroppedToolsComeBackAndAreExplainedOnce) {
     Game game;
     game.beginPlay(kToiletGame);

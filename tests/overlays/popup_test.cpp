@@ -16,12 +16,18 @@ public:
         addSettingPanel();
         showHint(1000);
         enableBackKeyAfter(1);
+        listenForTouches();
     }
 
     int starts = 0;
+    int touches = 0;  ///< That reached the game itself.
 
 private:
     void startPlay() override { ++starts; }
+    bool onTouchesBegan(Touch*, Event*) override {
+        ++touches;
+        return true;
+    }
     bool onBackKey() override { return leaveToRoom(kLaundry); }
 };
 
@@ -144,6 +150,63 @@ TEST_F(Popups, TheFirstOfHomeReplayAndBackKeyWins) {
     wait(2);
     EXPECT_EQ(sceneName(), "MainView3");
     EXPECT_EQ(balance(), 3);
+}
+
+TEST_F(Popups, ATouchThatAPopupOrThePanelTakesReachesNothingBeneath) {
+    BareGame& game = start();
+    EXPECT_EQ(game.touches, 0) << "the hint's OK";
+    wait(1.5f);
+    tap({300, 400});
+    ASSERT_EQ(game.touches, 1);
+
+    game.showWin(1000);
+    wait(2);
+    tap({300, 400});
+    tap(kHomeButton);
+    EXPECT_EQ(game.touches, 1) << "the result";
+    waitForScene("MainView3");
+
+    const BareGame& next = start();
+    wait(1.5f);
+    tap(kBackButton);
+    EXPECT_EQ(next.touches, 0) << "the panel's back button";
+    waitForScene("MainView3");
+}
+
+TEST_F(Popups, AWinIsPaidOnceWhateverFollowsIt) {
+    enum class Then { Home, BackKey, ReplayWon, ReplayLost, ReplayLeft };
+    const struct {
+        Then then;
+        int stars;
+        const char* room;
+    } kCases[]{
+        {Then::Home, 3, "MainView3"},       {Then::BackKey, 3, "MainView3"},    {Then::ReplayWon, 6, "MainView3"},
+        {Then::ReplayLost, 3, "MainView3"}, {Then::ReplayLeft, 3, "MainView7"},
+    };
+    for (const auto& [then, stars, room] : kCases) {
+        SCOPED_TRACE(int(then));
+        BareGame* game = &start();
+        const int before = balance();
+        game->showWin(1000);
+        wait(2);
+        if (then == Then::BackKey) {
+            back();
+        } else if (then != Then::Home) {
+            tap(kReplayButton);
+            waitUntil("the replay", [&] { return &layer() != game && !director().isChangingScene(); });
+            game = &static_cast<BareGame&>(*director().scene()->children().front());
+            closeHint(*this);
+            wait(1.5f);
+            if (then == Then::ReplayWon) game->showWin(1000);
+            if (then == Then::ReplayLost) game->showTryAgain(1000);
+            wait(2);
+        }
+        if (then == Then::ReplayLeft) back();
+        else if (then != Then::BackKey) tap(kHomeButton);
+        waitForScene(room);
+        wait(3);
+        EXPECT_EQ(balance(), before + stars);
+    }
 }
 
 TEST_F(Popups, AGameThatIsBeingLeftRunsNoTimersAndOpensNoResult) {

@@ -11,6 +11,7 @@ Game::~Game() { EXPECT_THAT(files().missing(), IsEmpty()); }
 
 void Game::begin(GameId id) {
     begun_ = id;
+    balanceAtBegin_ = balance();
     const PopupContent& content = popupContent(id);
     if (content.chore != 0) planChore(content.chore);
     if (content.request != 0) planRequest(content.request);
@@ -49,12 +50,11 @@ void Game::expectHeardInOrder(const std::vector<std::string>& expected) const {
 
 void Game::expectResult(std::string_view outcome, int stars) {
     ASSERT_EQ(result(), outcome);
-    const int before = balance();
     wait(2);
     goHomeFromResult(*this);
     EXPECT_EQ(sceneName(), fmt::format("MainView{}", roomOfGame(begun_)));
     wait(3);
-    EXPECT_EQ(balance(), before + stars);
+    EXPECT_EQ(balance(), balanceAtBegin_ + stars);
     EXPECT_FALSE(globals.DirectViewOpen[popupContent(begun_).chore]);
     EXPECT_FALSE(globals.ViwCanOpen[popupContent(begun_).request]);
     EXPECT_THAT(loops(), IsEmpty());

@@ -34,7 +34,7 @@ public:
     void expectHeardInOrder(const std::vector<std::string>& files) const;
 
     /// With the result of the game that begin() opened showing: checks its outcome, goes home, and checks that the room
-    /// is the game's own, the stars are paid, the chore or request is closed and no sound of the game loops on.
+    /// is the game's own, the stars are paid once, the chore or request is closed and no sound of the game loops on.
     void expectWin(int stars = 3) { expectResult("won", stars); }
     void expectLoss() { expectResult("lost", 0); }
 
@@ -45,6 +45,7 @@ private:
     void expectResult(std::string_view outcome, int stars);
 
     GameId begun_ = kHomeScreen;
+    int balanceAtBegin_ = 0;
 };
 
 /// A picture's pixel at a window point, which counts from the bottom left.

@@ -20,7 +20,7 @@ TEST(Script, ReportsTheStateAsOneLineOfJson) {
     const auto state = nlohmann::json::parse(run("store StarIndex 4\nopen game 1\n\nplay\nstate\n"));
     EXPECT_EQ(state["scene"], "CleanView");
     EXPECT_EQ(state["result"], "won");
-    EXPECT_EQ(state["store"]["StarIndex"], 4);
+    EXPECT_EQ(state["store"]["StarIndex"], 4 + 3);  // The win is paid as it shows.
     EXPECT_THAT(state["sounds"], Contains("kids cheer.mp3"));
     EXPECT_THAT(
         state["nodes"],

@@ -15,17 +15,18 @@ int rounds() {
     return asked ? std::atoi(asked) : 4;
 }
 
-/// Sees on every frame that the balance rises only by a win that is being paid, or by the trash chore.
+/// Sees on every frame that the balance rises only by the stars of a win as it shows, or by the trash chore.
 void watchBalance(Game& game) {
-    game.afterStep = [&game, balance = game.balance(), owed = 0, trashWasOpen = false]() mutable {
+    game.afterStep = [&game, balance = game.balance(), wasWon = false, trashWasOpen = false]() mutable {
         const int rise = game.balance() - balance;
         balance += rise;
-        const bool isWinPaid = rise == owed && !globals.isWin;
+        const bool isWon = globals.isWin && game.result() == "won";
+        const bool isWinPaid = isWon && !wasWon && rise == globals.Globle_Star;
         const bool isTrashPaid = rise == 1 && trashWasOpen && game.sceneName() == "MainView5";
         if (balance < 0 || (rise > 0 && !isWinPaid && !isTrashPaid)) {
             throw DriveError(fmt::format("the balance changed by {} to {} in {}", rise, balance, game.sceneName()));
         }
-        owed = !globals.isWin ? 0 : game.result() == "won" ? globals.Globle_Star : owed;
+        wasWon = isWon;
         trashWasOpen = globals.DirectViewOpen[7];
     };
 }

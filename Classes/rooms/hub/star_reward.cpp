@@ -5,11 +5,11 @@
 
 namespace pomvale {
 
-/// The stars are stored at once, so that leaving early can't lose them. The counter waits for their flight.
+/// The result has stored the stars of the win already. The counter waits for their flight.
 void RoomHub::collectStars() {
     if (!std::exchange(globals.isWin, false)) return;
-    globals.CountStar = store().getInt(keys::kStars) + globals.Globle_Star;
-    store().save(keys::kStars, globals.CountStar);
+    globals.CountStar = store().getInt(keys::kStars);
+    setting_panel->showBalance(globals.CountStar - globals.Globle_Star);
     scheduleOnce(&RoomHub::Thank_you, 1);
 }
 

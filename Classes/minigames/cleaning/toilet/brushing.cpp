@@ -59,6 +59,7 @@ void ToiletView::finishBrushing() {
     playEffect("Amazing.mp3");
     brushDone = true;
     brushHeld = false;
+    settingPanel->ShowUI();  // The finger may still be down, and its end no longer shows it.
     dirtLayer->clear();
     trayBrush->stopActions();
     park(foam);

@@ -108,6 +108,7 @@ void ToiletView::releaseSeatedCup() {
 void ToiletView::finishPumping() {
     cupDone = true;
     strokeReady = cupGripped = false;
+    settingPanel->ShowUI();  // The finger may still be down, and its end no longer shows it.
     cancelDragHand();
     gaugeNeedle->setRotation(kNeedleAtFull);
     cup->setScale(1);

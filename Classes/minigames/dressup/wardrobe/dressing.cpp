@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/outfit.h"
 #include "minigames/dressup/wardrobe/dressup_view.h"
 
 namespace pomvale {
@@ -56,6 +57,7 @@ void Dressup_View::chooseItem(int item) {
     draggedThumb->hide();
     shelf(selectedCategory).isUsed = true;
     worn = item;
+    storeOutfit();
     Slot_Change();
 }
 
@@ -63,6 +65,7 @@ void Dressup_View::takeOff() {
     particle_EventComplete->hide();
     particle_EventComplete->stop();
     category(selectedCategory).worn() = 0;
+    storeOutfit();
     HideSlots(selectedCategory);
     showWornItem(selectedCategory);
 }
@@ -94,6 +97,7 @@ void Dressup_View::drawRandomOutfit() {
         category(number).worn() = randomBelow(kItemsOnOffer) + 1;
         ShowSlots(number);
     }
+    storeOutfit();
     particleLayer->ResetParticle(false, {504, 382}, 0.3f);
     rejoice();
 }

@@ -8,7 +8,7 @@
 namespace pomvale {
 
 /// The dress-up: choose the heroine's outfit from a wardrobe or with a dice, and take her photo. It has no start hint
-/// and no result. The outfit is stored on leaving.
+/// and no result. The outfit is stored whenever it changes, and on leaving.
 class Dressup_View : public MiniGame {
 public:
     Dressup_View();
@@ -118,6 +118,7 @@ private:
 
     Sprite* draggedThumb = nullptr;  ///< Null while none is held. Its tag is its item.
     bool isDraggedFar = false;       ///< The touch is no longer a tap.
+    bool hasWobbledOff = false;      ///< The touch is a tap only if the thumbnail is still on its place.
 
     Layer* stageLayer;  ///< All that slides aside for an open category.
     ParticleSetup* particleLayer;

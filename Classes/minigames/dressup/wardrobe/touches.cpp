@@ -12,6 +12,8 @@ namespace {
 constexpr Rect kDropZone{190, 145, 115, 425};
 /// A finger that goes further than this is dragging.
 constexpr float kTapReach = 50;
+/// A finger that stays this close to where it came down taps, wherever the lifted thumbnail has got to.
+constexpr float kWobble = 20;
 /// A dragged thumbnail floats clear of the finger.
 constexpr Vec2 kAboveFinger{0, 80};
 
@@ -34,7 +36,9 @@ bool Dressup_View::onTouchesBegan(Touch* touch, Event*) {
 void Dressup_View::onTouchesMoved(Touch* touch, Event*) {
     locate(touch);
     if (!draggedThumb) return;
-    if (distance(fromWindow(touch->startLocation), touchPoint) > kTapReach) isDraggedFar = true;
+    const float reach = distance(fromWindow(touch->startLocation), touchPoint);
+    if (reach > kWobble) hasWobbledOff = true;
+    if (reach > kTapReach) isDraggedFar = true;
     draggedThumb->setGlobalZ(100);
     draggedThumb->setPosition(touchPoint + kAboveFinger);
     draggedThumb->show();
@@ -68,7 +72,7 @@ void Dressup_View::pickUpThumbnail() {
         Idel_Sound_Call();
         draggedThumb = place.thumbnail;
         draggedThumb->hide();
-        isDraggedFar = false;
+        isDraggedFar = hasWobbledOff = false;
         TapButtonSound();
         return;
     }
@@ -78,7 +82,7 @@ void Dressup_View::pickUpThumbnail() {
 void Dressup_View::releaseThumbnail() {
     const int pickedItem = draggedThumb->tag();
     const Sprite* ghost = shelf(selectedCategory).place(pickedItem).ghost;
-    const bool isTapped = !isDraggedFar && meet(draggedThumb, ghost);
+    const bool isTapped = !hasWobbledOff || (!isDraggedFar && meet(draggedThumb, ghost));
     const bool isDropped = draggedThumb->box().overlaps(kDropZone) && pickedItem != category(selectedCategory).worn();
     if (isTapped || isDropped) chooseItem(pickedItem);
 
