@@ -50,7 +50,7 @@ std::vector<Line> spokenLines(const fs::path& sources) {
 /// What the recogniser hears in a sound file. Half a second of quiet on each side lets it find where speech starts.
 std::string recognise(const fs::path& sound, const fs::path& work) {
     const fs::path wave = work.string() + ".wav";
-    bake::runProgram({"sox", sound, "-r", "16000", "-b", "16", "-c", "1", wave, "pad", "0.5", "0.5"});
+    bake::runProgram({"sox", "-R", sound, "-r", "16000", "-b", "16", "-c", "1", wave, "pad", "0.5", "0.5"});
     const std::string heard = bake::runProgram({"pocketsphinx_continuous", "-infile", wave, "-logfn", "/dev/null"});
     fs::remove(wave);
     std::string words;
@@ -63,7 +63,7 @@ std::string sayPlainly(const std::string& sentence, const fs::path& work) {
     bake::runProgram({"flite", "-voice", kPlainVoice, "-t", sentence, "-o", spoken});
     const fs::path trimmed = work.string() + ".trimmed.wav";
     const std::vector<std::string> trim{"silence", "1", "0.01", "0.3%", "reverse"};
-    std::vector<std::string> command{"sox", spoken, trimmed};
+    std::vector<std::string> command{"sox", "-R", spoken, trimmed};
     for (int end = 0; end < 2; ++end) command.insert(command.end(), trim.begin(), trim.end());
     bake::runProgram(command);
     std::string heard = recognise(trimmed, work);

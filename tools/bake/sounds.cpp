@@ -25,12 +25,12 @@ struct Speaker {
 };
 
 const std::map<std::string, Speaker> kSpeakers{
-    {"narrator", {.voice = "slt", .pitch = 170, .range = 30, .pace = 1.05}},
-    {"girl", {.voice = "slt", .pitch = 280, .range = 40, .pace = 1.05}},
-    {"witch", {.voice = "slt", .pitch = 230, .range = 60, .pace = 0.92}},
-    {"boy", {.voice = "awb", .pitch = 180, .range = 35}},
-    {"pumpkin", {.voice = "rms", .pace = 0.95}},
-    {"ghost", {.voice = "rms", .pace = 1.3, .effects = "tremolo 6 30"}},
+    {"narrator", {.voice = "slt", .pitch = 160, .range = 45, .pace = 1.05}},
+    {"girl", {.voice = "slt", .pitch = 280, .range = 35}},
+    {"witch", {.voice = "slt", .pitch = 240, .range = 70, .pace = 0.9}},
+    {"boy", {.voice = "awb", .pitch = 190, .range = 25, .pace = 0.9}},
+    {"pumpkin", {.voice = "rms", .pace = 0.9}},
+    {"ghost", {.voice = "rms", .pace = 1.2, .effects = "tremolo 7 25"}},
 };
 
 constexpr float kVoicePeak = 0.8f;
