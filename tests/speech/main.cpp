@@ -22,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The most words in a hundred that may be misheard, over each speaker's lines and over all of them.
+/// The largest share of words that may be misheard, over each speaker's lines and over all of them.
 constexpr double kMostForASpeaker = 0.45;
 constexpr double kMostForAll = 0.40;
 
@@ -77,6 +77,7 @@ fs::path partFile(const fs::path& results, int part) { return results / fmt::for
 /// Hears every `parts`th line, from line `part` on, both as baked and as the plain voice says it.
 void hear(int part, int parts, const fs::path& sources, const fs::path& baked, const fs::path& results) {
     fs::create_directories(results);
+    fs::remove(partFile(results, part));  // No part of an earlier run may stand in for this one.
     const fs::path work = results / fmt::format("part-{}", part);
     std::string report;
     const std::vector<Line> lines = spokenLines(sources);
