@@ -29,7 +29,7 @@ const std::map<std::string, Speaker> kSpeakers{
     {"girl", {.voice = "slt", .pitch = 280, .range = 35}},
     {"witch", {.voice = "slt", .pitch = 240, .range = 70, .pace = 0.9}},
     {"boy", {.voice = "awb", .pitch = 190, .range = 25, .pace = 0.9}},
-    {"pumpkin", {.voice = "rms", .pace = 0.9}},
+    {"pumpkin", {.voice = "kal16", .pitch = 150, .range = 30, .pace = 0.9}},
     {"ghost", {.voice = "rms", .pace = 1.2, .effects = "tremolo 7 25"}},
 };
 
