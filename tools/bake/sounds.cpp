@@ -5,49 +5,41 @@
 #include <cstring>
 
 #include "planners.h"
+#include "sound_table.h"
 #include "system.h"
 #include "tune.h"
 
 namespace bake {
 namespace {
 
-struct Row {
-    std::string name, kind, content, limit;
-};
+using Row = SoundRow;
 
+/// A speaker's voice, all from the synthesiser: its pitch (the mean of the intonation and how far it swings, in hertz)
+/// and its pace (the length of each sound, where 1 is the voice's own). Effects that move the pitch, such as sox's
+/// `pitch` or `speed`, move the formants with it and blur the words, so only effects that leave them alone are added.
 struct Speaker {
     const char* voice;
-    const char* effects;
+    int pitch = 0, range = 0;  ///< 0 keeps the voice's own intonation, which one voice cannot change.
+    double pace = 1;
+    const char* effects = "";
 };
 
 const std::map<std::string, Speaker> kSpeakers{
-    {"narrator", {"slt", "pitch 150"}},          {"girl", {"slt", "pitch 480"}},
-    {"witch", {"slt", "pitch 330 tempo 1.05"}},  {"boy", {"awb", "pitch 800"}},
-    {"pumpkin", {"rms", "pitch 620 tempo 1.1"}}, {"ghost", {"slt", "pitch 250 tremolo 7 35"}},
+    {"narrator", {.voice = "slt", .pitch = 160, .range = 45, .pace = 1.05}},
+    {"girl", {.voice = "slt", .pitch = 280, .range = 35}},
+    {"witch", {.voice = "slt", .pitch = 240, .range = 70, .pace = 0.9}},
+    {"boy", {.voice = "awb", .pitch = 190, .range = 25, .pace = 0.9}},
+    {"pumpkin", {.voice = "kal16", .pitch = 150, .range = 30, .pace = 0.9}},
+    {"ghost", {.voice = "rms", .pace = 1.2, .effects = "tremolo 7 25"}},
 };
 
 constexpr float kVoicePeak = 0.8f;
 constexpr float kTunePeak = 0.4f;
 constexpr float kEffectPeak = 0.35f;
+/// How much faster than their own pace speakers may talk to fit a line in its time.
 constexpr double kFastestSpeech = 1.6;
-
-std::vector<Row> readTable(const fs::path& table) {
-    std::vector<Row> rows;
-    for (const std::string& line : split(readFile(table), '\n')) {
-        if (line.starts_with('#')) continue;
-        if (line.starts_with('+') && !rows.empty()) {
-            const std::vector<std::string> cells = split(line, '|');
-            rows.back().content += ' ' + cells[0];
-            if (cells.size() > 1) rows.back().limit = cells[1];
-            continue;
-        }
-        std::vector<std::string> cells = split(line, '|');
-        if (cells.size() < 3 || cells.size() > 4) throw std::runtime_error("not a row of the table: " + line);
-        cells.resize(4);
-        rows.push_back({cells[0], cells[1], cells[2], cells[3]});
-    }
-    return rows;
-}
+/// The MP3 encoder's delay and its last frame's filling, which a player hears as part of the line.
+constexpr double kEncoderPadding = 0.06;
 
 std::string rawFormat() { return fmt::format("-t f32 -r {} -c 1", kSampleRate); }
 
@@ -62,16 +54,37 @@ Samples sox(const std::string& source, const std::string& effects, std::string_v
     return samples;
 }
 
+double seconds(const Samples& samples) { return double(samples.size()) / kSampleRate; }
+
+Samples say(const std::string& text, const Speaker& speaker, double pace) {
+    std::vector<std::string> command{"flite", "-voice", speaker.voice};
+    const auto set = [&](const char* feature, double value) {
+        command.insert(command.end(), {"--setf", fmt::format("{}={}", feature, value)});
+    };
+    if (speaker.pitch > 0) set("int_f0_target_mean", speaker.pitch);
+    if (speaker.range > 0) set("int_f0_target_stddev", speaker.range);
+    set("duration_stretch", pace);
+    command.insert(command.end(), {"-t", text, "-o", "/dev/stdout"});
+    const std::string trim = "silence 1 0.01 0.3% reverse ";
+    return sox("-t wav -", fmt::format("gain -6 {0}{0}{1}", trim, speaker.effects), runProgram(command));
+}
+
+/// Says the line at the speaker's pace, or as much faster as it takes to fit its time. The synthesiser sets the pace,
+/// so every word is said in full, and the pauses shrink with the words, so that a second try nearly always fits.
 Samples speak(const Row& row) {
     const Speaker& speaker = kSpeakers.at(row.kind);
-    const std::string wave = runProgram({"flite", "-voice", speaker.voice, "-t", row.content, "-o", "/dev/stdout"});
-    const std::string trim = "silence 1 0.01 0.3% reverse ";
-    Samples speech = sox("-t wav -", "gain -6 " + trim + trim + speaker.effects, wave);
-
-    const double haste = row.limit.empty() ? 1 : double(speech.size()) / kSampleRate / std::stod(row.limit);
-    if (haste > kFastestSpeech) throw std::runtime_error("the line is too long for its time");
-    if (haste > 1) return sox(rawFormat() + " -", fmt::format("tempo -s {}", haste), bytesOf(speech));
-    if (row.limit.ends_with("exactly")) speech.resize(std::size_t(std::stod(row.limit) * kSampleRate));
+    const double limit = row.limit.empty() ? 0 : std::stod(row.limit);
+    const double room = limit - kEncoderPadding;
+    double pace = speaker.pace;
+    Samples speech = say(row.content, speaker, pace);
+    for (int attempt = 1; limit > 0 && seconds(speech) > room; ++attempt) {
+        pace *= room / seconds(speech) * (1 - 0.01 * attempt);
+        if (pace * kFastestSpeech < speaker.pace || attempt > 4) {
+            throw std::runtime_error("the line is too long for its time");
+        }
+        speech = say(row.content, speaker, pace);
+    }
+    if (row.limit.ends_with("exactly")) speech.resize(std::size_t(limit * kSampleRate));
     return speech;
 }
 
@@ -95,21 +108,21 @@ void finish(Samples& samples, float peak) {
 }
 
 void bakeSound(const Row& row, const fs::path& file) {
-    const bool isSpoken = kSpeakers.contains(row.kind);
-    if (!isSpoken && row.kind != "tune" && row.kind != "effect") throw std::runtime_error("who is " + row.kind + "?");
+    const bool spoken = kSpeakers.contains(row.kind);
+    if (!spoken && row.kind != "tune" && row.kind != "effect") throw std::runtime_error("who is " + row.kind + "?");
 
-    Samples samples = isSpoken ? speak(row) : mixLayers(row);
-    const float loudness = isSpoken || row.limit.empty() ? 1 : std::stof(row.limit);
-    finish(samples, loudness * (isSpoken ? kVoicePeak : row.kind == "tune" ? kTunePeak : kEffectPeak));
+    Samples samples = spoken ? speak(row) : mixLayers(row);
+    const float loudness = spoken || row.limit.empty() ? 1 : std::stof(row.limit);
+    finish(samples, loudness * (spoken ? kVoicePeak : row.kind == "tune" ? kTunePeak : kEffectPeak));
     writeFile(file, runProgram(split(fmt::format("sox -R {} - -t mp3 -C 48 -", rawFormat())), bytesOf(samples)));
 }
 
 }  // namespace
 
 void planSounds(const fs::path& table, const fs::path& commonTable, Jobs& jobs) {
-    const std::vector<Row> rows = readTable(table);
+    const std::vector<Row> rows = readSoundTable(table);
     std::vector<Row> known = rows;
-    if (fs::exists(commonTable)) std::ranges::copy(readTable(commonTable), std::back_inserter(known));
+    if (fs::exists(commonTable)) std::ranges::copy(readSoundTable(commonTable), std::back_inserter(known));
 
     for (Row row : rows) {
         const std::string name = row.name;
