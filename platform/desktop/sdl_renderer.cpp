@@ -253,6 +253,8 @@ SDL_Point SdlRenderer::selectWindow() {
     if (pixels.x != framePixels_.x || pixels.y != framePixels_.y) {
         framePixels_ = pixels;
         frameIsKept_ = false;
+        // The back buffer takes the window's new size only at a swap, and is not kept by one.
+        if (subBufferCopy_) swapsToCome_ = 2;
         frame_.reset();
         if (!subBufferCopy_) {
             frame_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pixels.x,
@@ -269,7 +271,7 @@ void SdlRenderer::draw(Surface* target, std::optional<Color> clear, std::span<co
     const SDL_Point pixels = select(target);
     drawPatches(target, pixels, clear, patches, {});
     if (target) return;
-    frameIsKept_ = subBufferCopy_ || frame_;
+    frameIsKept_ = (subBufferCopy_ && swapsToCome_ == 0) || frame_;
     unshown_.assign(1, {0, 0, pixels.x, pixels.y});
 }
 
@@ -331,7 +333,7 @@ void SdlRenderer::finish() {
 
 void SdlRenderer::present() {
     SDL_SetRenderTarget(renderer_.get(), nullptr);
-    if (subBufferCopy_) {
+    if (subBufferCopy_ && swapsToCome_ == 0) {
         SDL_RenderFlush(renderer_.get());
         std::vector<Rect> parts;
         for (const SDL_Rect& box : unshown_) parts.push_back({float(box.x), float(box.y), float(box.w), float(box.h)});
@@ -339,6 +341,7 @@ void SdlRenderer::present() {
     } else {
         if (frame_) SDL_RenderCopy(renderer_.get(), frame_.get(), nullptr, nullptr);
         SDL_RenderPresent(renderer_.get());
+        swapsToCome_ = std::max(swapsToCome_ - 1, 0);
     }
     unshown_.clear();
 }

@@ -51,6 +51,7 @@ private:
     TextureHandle frame_;      ///< The kept frame, where the back buffer can't keep it.
     SDL_Point framePixels_{};  ///< The size of the kept frame; a new one has yet to be drawn whole.
     bool frameIsKept_ = false;
+    int swapsToCome_ = 0;            ///< Before a part of the window can be shown on its own.
     std::vector<SDL_Rect> unshown_;  ///< Parts of the window drawn since they were last shown.
 };
 
