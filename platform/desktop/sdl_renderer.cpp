@@ -333,6 +333,11 @@ void SdlRenderer::finish() {
 
 void SdlRenderer::present() {
     SDL_SetRenderTarget(renderer_.get(), nullptr);
+    // A copy from beyond the back buffer would end the program, so a window whose size is changing is swapped whole.
+    if (subBufferCopy_ && swapsToCome_ == 0 && !subBufferCopy_->hasSize(framePixels_)) {
+        swapsToCome_ = 2;
+        frameIsKept_ = false;
+    }
     if (subBufferCopy_ && swapsToCome_ == 0) {
         SDL_RenderFlush(renderer_.get());
         std::vector<Rect> parts;

@@ -40,6 +40,19 @@ std::unique_ptr<SubBufferCopy> SubBufferCopy::find(SDL_Window* window) {
     return nullptr;
 }
 
+bool SubBufferCopy::hasSize(SDL_Point pixels) const {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    ::Window root = 0;
+    int x = 0, y = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+    return XGetGeometry(static_cast<Display*>(display_), drawable_, &root, &x, &y, &width, &height, &border, &depth) &&
+           int(width) == pixels.x && int(height) == pixels.y;
+#else
+    (void)pixels;
+    return false;
+#endif
+}
+
 void SubBufferCopy::show(const SDL_Rect& box, int windowHeight) const {
     // OpenGL counts rows from the bottom.
 #if defined(SDL_VIDEO_DRIVER_X11)

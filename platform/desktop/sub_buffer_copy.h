@@ -13,7 +13,9 @@ public:
     /// Null if the window can't do it, or if the environment sets POMVALE_PRESENT=whole.
     static std::unique_ptr<SubBufferCopy> find(SDL_Window* window);
 
-    /// `box` is in the window's pixels, from the top left.
+    /// Whether the window has this size now. Asks the window system, which may be ahead of the window's events.
+    bool hasSize(SDL_Point pixels) const;
+    /// `box` is in the window's pixels, from the top left, and must lie within the back buffer.
     void show(const SDL_Rect& box, int windowHeight) const;
 
 private:
