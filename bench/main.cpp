@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <thread>
 
 #include "app/catalogue.h"
 #include "core/application.h"
@@ -15,7 +16,7 @@
 #include "drive/players.h"
 #include "drive/players/day_player.h"
 #include "drive/players/home_player.h"
-#include "drive/players/house_player.h"
+#include "drive/scene_tour.h"
 #include "drive/scratch_folder.h"
 #include "drive/shortcuts.h"
 #include "measures.h"
@@ -28,6 +29,12 @@ using Figures = std::vector<double>;
 constexpr const char* kFloorPicture = "splash_quorvix_landscape.png";
 constexpr int kStarts = 7;
 constexpr int kDrawEvery = 3;  // Frames. The others are only stepped, which keeps the run short.
+
+// Seconds of real time in the real window.
+constexpr double kFloorTime = 2;
+constexpr double kSettlingTime = 2;  // After a scene opens, before it is measured.
+constexpr double kSceneTime = 4;
+constexpr float kSplashIntro = 8;  // Game seconds, after which the splash stands still.
 
 /// The floor: the same window, renderer and engine, showing one full-window picture.
 class Floor {
@@ -84,21 +91,6 @@ double buildCold(Driver& driver, const SceneRow& scene) {
     });
 }
 
-void playScene(Driver& driver, const SceneRow& scene) {
-    if (hasPlayer(driver.sceneName())) {
-        play(driver);
-        return driver.wait(3);
-    }
-    for (int frame = 0; frame < 15 * kFramesPerSecond && !director().isChangingScene(); ++frame) driver.step();
-    if (scene.role != SceneRow::Role::Room) return;
-    driver.down(Driver::centreOf(house_player::heroine(driver)));
-    for (const float edge : {950.0f, 70.0f}) {
-        driver.slide({edge, 250}, 2);
-        driver.slide({edge, 200}, 4);
-    }
-    driver.up();
-}
-
 struct SceneFigures {
     double frame, floorFrame;  ///< Medians.
     double logic;              ///< The 99th percentile.
@@ -121,9 +113,67 @@ SceneFigures measureScene(Driver& driver, const SceneRow& scene) {
         frames.push_back(millisecondsOf([&] { driver.drawFrame(); }));
         floorFrames.push_back(millisecondsOf([&] { driver.drawInstead(*floorPicture); }));
     };
-    playScene(driver, scene);
+    tourScene(driver, scene);
     driver.beforeStep = driver.afterStep = nullptr;
     return {percentile(frames, 50), percentile(floorFrames, 50), percentile(logic, 99), build};
+}
+
+/// Calls `frame` 60 times a second for `seconds`, and returns the processor time per second of all threads: the cores
+/// that it keeps busy.
+double coresWhile(double seconds, const std::function<void()>& frame) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    const auto end = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    const double before = processorSeconds();
+    for (auto next = start; next < end; std::this_thread::sleep_until(next)) {
+        frame();
+        next += std::chrono::nanoseconds(std::chrono::seconds(1)) / kFramesPerSecond;
+    }
+    return (processorSeconds() - before) / std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+struct CoreFigures {
+    double scene, floor;  ///< Cores.
+    double shown;         ///< Frames shown a second.
+};
+
+/// The scene as it stands after it opens, untouched, played and shown as the game does it; and before it, the floor in
+/// the same window.
+CoreFigures measureCores(Driver& driver, const std::string& name) {
+    const auto floorPicture = graphics().texture(kFloorPicture);
+    const double floor = coresWhile(kFloorTime, [&] { driver.drawInstead(*floorPicture); });
+    jumpToScene(driver, name);
+    if (name == "SplashActivity") driver.wait(kSplashIntro);
+    int shown = 0;
+    const auto frame = [&] {
+        driver.step();
+        shown += driver.showChanges();
+    };
+    coresWhile(kSettlingTime, frame);
+    shown = 0;
+    const double scene = coresWhile(kSceneTime, frame);
+    return {scene, floor, shown / kSceneTime};
+}
+
+/// Prints a row for each scene. Returns the splash's cores, the first room's and the home screen's floors, and the
+/// worst scene's.
+Figures measureSceneCores(const std::vector<std::string>& only) {
+    Driver driver({.shows = true});
+    driver.showChanges();
+    fmt::print(
+        "\n| scene                | cores | floor cores | x floor | frames shown a second |\n|---|---|---|---|---|\n");
+    Figures goals(4);
+    for (const SceneRow& scene : allScenes()) {
+        const std::string name = className(scene.layer);
+        if (!only.empty() && std::ranges::count(only, name) == 0) continue;
+        const auto [cores, floor, shown] = measureCores(driver, name);
+        fmt::print("| {:20} | {:5.3f} | {:11.2f} | {:7.2f} | {:21.1f} |\n", name, cores, floor, cores / floor, shown);
+        if (name == "SplashActivity") goals[0] = cores;
+        if (scene.role == SceneRow::Role::Room && scene.number == 1) goals[1] = cores / floor;
+        if (scene.role == SceneRow::Role::Home) goals[2] = cores / floor;
+        goals[3] = std::max(goals[3], cores / floor);
+    }
+    return goals;
 }
 
 /// Prints a row for each scene. Returns the worst frame in floors, the worst logic and build, and the peak memory.
@@ -184,10 +234,26 @@ void printTotal(std::string_view figure, double measured, double limit, std::str
                measured <= limit ? "reached" : "MISSED", beside);
 }
 
+void printGoal(std::string_view figure, double measured, double limit, std::string_view unit, bool isReached) {
+    fmt::print("| {:44} | {:7.3f} {:6} | {:7.3f} {:6} | {:7} |\n", figure, measured, unit, limit, unit,
+               isReached ? "reached" : "MISSED");
+}
+
 void run(const std::vector<std::string>& only) {
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     const Figures worst = inOwnProcess([&] { return measureScenes(only); });
+    const bool hasDisplay = std::getenv("DISPLAY") != nullptr;
+    const Figures cores = hasDisplay ? inOwnProcess([&] { return measureSceneCores(only); }) : Figures{};
+    if (!hasDisplay) fmt::print("\nThere is no display, so the real window is not measured.\n");
     if (!only.empty()) return;
+
+    if (hasDisplay) {
+        fmt::print("\n| goal in the real window | measured | limit | verdict |\n|---|---|---|---|\n");
+        printGoal("still screen: the splash after its intro", cores[0], 0.03, "cores", cores[0] <= 0.03);
+        printGoal("first room", cores[1], 0.25, "floors", cores[1] <= 0.25);
+        printGoal("home screen", cores[2], 0.5, "floors", cores[2] <= 0.5);
+        printGoal("worst scene", cores[3], 1, "floors", cores[3] < 1);
+    }
 
     fmt::print("\n| figure | measured | limit | verdict | beside it\n|---|---|---|---|---\n");
     printTotal("drawn frame, median, worst scene", worst[0], 3, "x", "of the floor");

@@ -1,5 +1,6 @@
 #include "measures.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,6 +35,13 @@ double percentile(std::vector<double> samples, double percent) {
 double residentMemory() { return statusFigure("VmRSS:"); }
 
 double peakMemory() { return statusFigure("VmHWM:"); }
+
+double processorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 std::vector<double> inOwnProcess(const std::function<std::vector<double>()>& measure) {
     int ends[2];

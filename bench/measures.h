@@ -21,6 +21,8 @@ double percentile(std::vector<double> samples, double percent);
 // Of this process, in MiB.
 double residentMemory();
 double peakMemory();
+/// The processor time of all of this process's threads, in seconds.
+double processorSeconds();
 
 /// Runs `measure` in a new process, so that it starts with nothing loaded, and returns its figures.
 std::vector<double> inOwnProcess(const std::function<std::vector<double>()>& measure);

@@ -13,6 +13,8 @@ public:
     void cover(const engine::Rect& box);
     /// What is left of `box`, in pieces.
     std::vector<engine::Rect> uncovered(const engine::Rect& box) const;
+    /// Whether any of `box` is left uncovered.
+    bool shows(const engine::Rect& box) const { return !uncovered(box).empty(); }
 
 private:
     std::vector<engine::Rect> covered_;

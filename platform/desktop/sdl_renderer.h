@@ -1,10 +1,12 @@
 #pragma once
 
 #include "desktop/images.h"
+#include "desktop/sub_buffer_copy.h"
 
 namespace desktop {
 
-/// Draws with SDL's OpenGL renderer, in premultiplied alpha.
+/// Draws with SDL's OpenGL renderer, in premultiplied alpha. The window keeps its last frame, so that a frame can be
+/// drawn again in part: in the back buffer where only a part of it can be shown, or else in a texture of its own.
 class SdlRenderer : public engine::Renderer {
 public:
     /// Throws if there is no OpenGL.
@@ -22,18 +24,35 @@ public:
     void reclaimMemory() override;
     void draw(engine::Surface* target, std::optional<engine::Color> clear,
               std::span<const engine::Patch> patches) override;
+    void redraw(engine::Surface* target, std::optional<engine::Color> clear, std::span<const engine::Patch> patches,
+                std::span<const engine::Rect> region) override;
     std::optional<engine::Image> readBack(engine::Surface* target) override;
 
+    /// Shows what has been drawn on the window since the last time.
     void present();
+    /// Whether the window shows only the parts that have changed.
+    bool showsParts() const { return subBufferCopy_ != nullptr; }
     /// Returns when the window has been drawn.
     void finish();
 
 private:
-    /// Returns the target's size in pixels.
+    using TextureHandle = Owned<SDL_Texture, SDL_DestroyTexture>;
+
+    /// Returns the target's size in pixels. The window is its kept frame.
     SDL_Point select(engine::Surface* target);
+    SDL_Point selectWindow();
+    /// Draws the patches, where `region` is given only within it, in pixels from the top left.
+    void drawPatches(engine::Surface* target, SDL_Point pixels, std::optional<engine::Color> clear,
+                     std::span<const engine::Patch> patches, std::span<const SDL_Rect> region);
 
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     Typesetter typesetter_;
+    std::unique_ptr<SubBufferCopy> subBufferCopy_;
+    TextureHandle frame_;      ///< The kept frame, where the back buffer can't keep it.
+    SDL_Point framePixels_{};  ///< The size of the kept frame; a new one has yet to be drawn whole.
+    bool frameIsKept_ = false;
+    int swapsToCome_ = 0;            ///< Before a part of the window can be shown on its own.
+    std::vector<SDL_Rect> unshown_;  ///< Parts of the window drawn since they were last shown.
 };
 
 }  // namespace desktop

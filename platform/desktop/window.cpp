@@ -50,8 +50,8 @@ WindowHandle openWindow(const WindowSetup& setup) {
 /// Turns SDL's events into the engine's. SDL reports the first finger on a touch screen as the mouse.
 class EventPump {
 public:
-    EventPump(const Window& window, const std::function<void(bool)>& setBackground)
-        : window_(window), setBackground_(setBackground) {}
+    EventPump(const Window& window, engine::Engine& engine, const std::function<void(bool)>& setBackground)
+        : window_(window), engine_(engine), setBackground_(setBackground) {}
 
     /// Returns only while the window can be seen, or is closing.
     void pump() {
@@ -91,6 +91,14 @@ private:
             case SDL_WINDOWEVENT_MAXIMIZED:
             case SDL_WINDOWEVENT_SHOWN: setMinimised(false); break;
         }
+        switch (event.event) {
+            // What the window showed may be gone, and its back buffer with it.
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED: engine_.damageAll(); break;
+        }
     }
 
     void setMinimised(bool minimised) {
@@ -106,6 +114,7 @@ private:
     }
 
     const Window& window_;
+    engine::Engine& engine_;
     const std::function<void(bool)>& setBackground_;
     engine::Vec2 pointer_;
     bool minimised_ = false;
@@ -150,7 +159,7 @@ void Window::present() {
 }
 
 void Window::run(engine::Engine& engine, const std::function<void(bool)>& setBackground) {
-    EventPump events(*this, setBackground);
+    EventPump events(*this, engine, setBackground);
     auto nextStep = Clock::now();
     while (!engine::director().hasEnded()) {
         std::this_thread::sleep_until(nextStep);
@@ -160,8 +169,8 @@ void Window::run(engine::Engine& engine, const std::function<void(bool)>& setBac
         const auto now = Clock::now();
         nextStep = std::max(nextStep, now - kFrame * (kMostCatchUpSteps - 1));
         for (; nextStep <= now; nextStep += kFrame) engine.step();
-        engine.draw();
-        present();
+        // A frame where nothing has changed is neither drawn nor shown.
+        if (engine.drawChanges()) present();
     }
 }
 

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class Damage;
+
 /// Collects what nodes draw on a target of a given size, and leaves out what would not be seen.
 class Canvas {
 public:
@@ -16,10 +18,16 @@ public:
 
     /// Hands the patches to the renderer, in drawing order.
     void flush(Surface* target, std::optional<Color> clear);
+    /// The same on a target that keeps its last frame: only what has changed since the frame that `damage` remembers is
+    /// drawn again. Returns whether anything was.
+    bool flushChanges(Surface* target, std::optional<Color> clear, Damage& damage);
 
     float globalZ = 0;
 
 private:
+    void sort();
+    static void noteDrawingOn(Surface* target);
+
     Rect bounds_;
     std::vector<Patch> patches_;
 };

@@ -30,4 +30,13 @@ void Engine::draw(Surface* target) {
     canvas.flush(target, kBlack);
 }
 
+bool Engine::drawChanges(Surface* target) {
+    // While scenes change, all of the window does.
+    if (director_.isChangingScene() || director_.scene() != drawnScene_) damage_.forget();
+    drawnScene_ = director_.scene();
+    Canvas canvas(kWindow);
+    director_.render(canvas);
+    return canvas.flushChanges(target, kBlack, damage_);
+}
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio.h"
+#include "engine/damage.h"
 #include "engine/director.h"
 #include "engine/files.h"
 #include "engine/input.h"
@@ -27,6 +28,11 @@ public:
     void step();
     /// Draws what is on stage; a null target is the window.
     void draw(Surface* target = nullptr);
+    /// Draws on a target that keeps its last frame only what has changed since this last drew on it. Returns whether
+    /// anything has, and so needs to be shown.
+    bool drawChanges(Surface* target = nullptr);
+    /// The next frame drawn by drawChanges() changes all of the window, as after a resize.
+    void damageAll() { damage_.forget(); }
 
 private:
     Files files_;
@@ -36,6 +42,8 @@ private:
     Input input_;
     Scheduler scheduler_;
     Director director_;
+    Damage damage_;
+    const Scene* drawnScene_ = nullptr;
 };
 
 }  // namespace engine

@@ -45,7 +45,18 @@ struct TextStyle {
 /// The renderer's own copy of a picture.
 class Surface {
 public:
+    Surface() : serial(++made_) {}
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
     virtual ~Surface() = default;
+
+    /// Tells surfaces apart, also one that has taken the place in memory of another that has gone.
+    const std::uint64_t serial;
+    /// Counts the times something was drawn on this surface as a target.
+    std::uint64_t drawings = 0;
+
+private:
+    static inline std::uint64_t made_ = 0;
 };
 
 /// Something to draw: a part of a picture, and where it goes. A picture's space is its pixels, from the bottom left.
@@ -77,6 +88,10 @@ public:
 
     /// Draws the patches in order, after clearing the target if a colour is given.
     virtual void draw(Surface* target, std::optional<Color> clear, std::span<const Patch> patches) = 0;
+    /// The same, but only the pixels within the region may change; the rest of the target keeps its last frame. The
+    /// region is in the target's units, as the patches are.
+    virtual void redraw(Surface* target, std::optional<Color> clear, std::span<const Patch> patches,
+                        std::span<const Rect> region) = 0;
     virtual std::optional<Image> readBack(Surface* target) = 0;
 };
 

@@ -34,7 +34,9 @@ std::string prepared(const std::filesystem::path& folder) {
 struct Driver::Parts {
     explicit Parts(const DriverSetup& setup)
         : assetFolder(desktop::findAssetFolder(setup.assetFolder, kProgramName)),
-          window(setup.draws ? std::make_unique<desktop::Window>(desktop::WindowSetup{.offscreen = true}) : nullptr),
+          window(setup.draws || setup.shows ? std::make_unique<desktop::Window>(
+                                                  desktop::WindowSetup{.title = "Pomvale", .offscreen = !setup.shows})
+                                            : nullptr),
           mixer(assetFolder),
           engine({assetFolder, setup.dataFolder.empty() ? scratch.path().string() : prepared(setup.dataFolder),
                   kSystemFont, setup.seed},
@@ -227,6 +229,19 @@ void Driver::drawInstead(Texture& picture) {
     canvas.flush(nullptr, kBlack);
     parts_->requireWindow().present();
 }
+
+bool Driver::drawChanges(Surface* target) {
+    parts_->requireWindow();
+    return parts_->engine.drawChanges(target);
+}
+
+bool Driver::showChanges() {
+    if (!drawChanges(nullptr)) return false;
+    parts_->window->present();
+    return true;
+}
+
+Renderer& Driver::renderer() const { return parts_->requireWindow().renderer(); }
 
 std::string className(const std::type_info& type) {
     const std::unique_ptr<char, decltype(&std::free)> full(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),

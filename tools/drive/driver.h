@@ -20,6 +20,7 @@ struct DriverSetup {
     std::string dataFolder;   ///< Empty for a temporary one.
     std::string assetFolder;  ///< Empty for the one beside the program.
     bool draws = false;       ///< Has a renderer, for pictures and for whatever reads pixels back.
+    bool shows = false;       ///< Draws in a real window on the display, not an offscreen one.
 };
 
 /// One run of the game, from its launch, without a window and on simulated time. Only one can exist at a time.
@@ -106,6 +107,12 @@ public:
     void drawFrame();
     /// The same with one picture over the whole window, in the place of the scene.
     void drawInstead(Texture& picture);
+    /// Draws on a target that keeps its frame only what has changed since the last call, as the real window is drawn.
+    /// Returns whether anything has.
+    bool drawChanges(Surface* target);
+    /// Draws and shows what has changed in the window, as the game does after each step. Returns whether anything has.
+    bool showChanges();
+    Renderer& renderer() const;
 
 private:
     struct Parts;
