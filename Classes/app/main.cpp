@@ -27,7 +27,7 @@ void play(const Options& options) {
     desktop::Window window({.title = kTitle, .fullscreen = options.fullscreen});
     const auto mixer = desktop::openMixer();
     desktop::DesktopHost host(kTitle);
-    Engine engine({assets, options.data, kSystemFont, std::random_device{}()}, &window.renderer(), *mixer);
+    Engine engine({assets, options.data, kSystemFont, kVoiceList, std::random_device{}()}, &window.renderer(), *mixer);
 
     const char* trackingId = std::getenv("POMVALE_TRACKING_ID");
     fillCatalogue();

@@ -39,7 +39,7 @@ struct Driver::Parts {
                                             : nullptr),
           mixer(assetFolder),
           engine({assetFolder, setup.dataFolder.empty() ? scratch.path().string() : prepared(setup.dataFolder),
-                  kSystemFont, setup.seed},
+                  kSystemFont, kVoiceList, setup.seed},
                  window ? &window->renderer() : nullptr, mixer) {}
 
     desktop::Window& requireWindow() const {
@@ -53,6 +53,7 @@ struct Driver::Parts {
     RecordingMixer mixer;
     RecordingHost host;
     Engine engine;
+    std::string recordingFile;
 };
 
 Driver::Driver(const DriverSetup& setup) : parts_(std::make_unique<Parts>(setup)) {
@@ -61,11 +62,18 @@ Driver::Driver(const DriverSetup& setup) : parts_(std::make_unique<Parts>(setup)
     step();
 }
 
-Driver::~Driver() = default;
+Driver::~Driver() {
+    try {
+        stopRecording();
+    } catch (const std::runtime_error& error) {
+        logError("{}", error.what());
+    }
+}
 
 void Driver::step() {
     if (beforeStep) beforeStep();
     parts_->engine.step();
+    parts_->mixer.advance();
     if (afterStep) afterStep();
 }
 
@@ -200,6 +208,20 @@ std::vector<std::string> Driver::loops() const {
     for (const auto& [id, name] : parts_->mixer.loops) names.push_back(name);
     return names;
 }
+
+void Driver::record(const std::string& file) {
+    stopRecording();
+    parts_->mixer.record(true);
+    parts_->recordingFile = file;
+}
+
+void Driver::stopRecording() {
+    parts_->mixer.record(false);
+    if (parts_->recordingFile.empty()) return;
+    writeWav(std::exchange(parts_->recordingFile, {}), parts_->mixer.recording().mix);
+}
+
+const Recording& Driver::recording() const { return parts_->mixer.recording(); }
 
 const std::vector<std::string>& Driver::hostCalls() const { return parts_->host.calls; }
 
