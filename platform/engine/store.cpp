@@ -59,7 +59,9 @@ Kind lookUp(const std::map<std::string, Store::Value>& values, const std::string
 
 }  // namespace
 
-Store::Store(std::string file) : file_(std::move(file)), database_(nullptr, sqlite3_close) {
+Store::Store(std::string file, std::string refusal)
+    : file_(std::move(file)), refusal_(std::move(refusal)), database_(nullptr, sqlite3_close) {
+    if (!refusal_.empty()) return;
     const int result = load();
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
         setAside();
@@ -119,14 +121,15 @@ void Store::save(const std::string& key, Value value) {
 
 void Store::flush() {
     if (unflushed_.empty()) return;
-    if (write()) {
+    if (database_ && write()) {
         unflushed_.clear();
         return;
     }
     if (!std::exchange(failureReported_, true)) {
-        logError("the game cannot be saved in {}: {}", file_, sqlite3_errstr(sqlite3_errcode(database_.get())));
+        const std::string why = database_ ? sqlite3_errstr(sqlite3_errcode(database_.get())) : refusal_;
+        logError("the game cannot be saved in {}: {}", file_, why);
     }
-    execute(database_.get(), "ROLLBACK");
+    if (database_) execute(database_.get(), "ROLLBACK");
 }
 
 bool Store::write() {
