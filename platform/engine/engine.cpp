@@ -7,7 +7,7 @@ namespace engine {
 
 Engine::Engine(const EngineSetup& setup, Renderer* renderer, Mixer& mixer)
     : files_(setup.assetFolder, setup.dataFolder),
-      store_(files_.writablePath("store.db")),
+      store_(files_.writablePath("store.db"), setup.dataRefusal),
       graphics_(renderer, setup.systemFont),
       audio_(mixer, setup.voiceList) {
     seedRandom(setup.seed);

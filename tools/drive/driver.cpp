@@ -6,6 +6,7 @@
 
 #include "app/catalogue.h"
 #include "core/application.h"
+#include "core/saved_game.h"
 #include "desktop/folders.h"
 #include "desktop/window.h"
 #include "drive/recorders.h"
@@ -23,23 +24,18 @@ void collect(const Node& node, std::vector<const Node*>& found) {
     for (const auto& child : node.children()) collect(*child, found);
 }
 
-std::string prepared(const std::filesystem::path& folder) {
-    std::error_code ignored;  // The store reports a folder that it can't write.
-    std::filesystem::create_directories(folder, ignored);
-    return folder;
-}
-
 }  // namespace
 
 struct Driver::Parts {
     explicit Parts(const DriverSetup& setup)
-        : assetFolder(desktop::findAssetFolder(setup.assetFolder, kProgramName)),
+        : dataFolder(setup.dataFolder.empty() ? scratch.path().string() : setup.dataFolder),
+          savedGame(dataFolder),
+          assetFolder(desktop::findAssetFolder(setup.assetFolder, kProgramName)),
           window(setup.draws || setup.shows ? std::make_unique<desktop::Window>(
                                                   desktop::WindowSetup{.title = "Pomvale", .offscreen = !setup.shows})
                                             : nullptr),
           mixer(assetFolder),
-          engine({assetFolder, setup.dataFolder.empty() ? scratch.path().string() : prepared(setup.dataFolder),
-                  kSystemFont, kVoiceList, setup.seed},
+          engine({assetFolder, dataFolder, kSystemFont, kVoiceList, setup.seed, savedGame.refusal()},
                  window ? &window->renderer() : nullptr, mixer) {}
 
     desktop::Window& requireWindow() const {
@@ -48,6 +44,8 @@ struct Driver::Parts {
     }
 
     ScratchFolder scratch;
+    std::string dataFolder;
+    SavedGameLock savedGame;  ///< Outlives the engine, so that the store is closed before another may open it.
     std::string assetFolder;
     std::unique_ptr<desktop::Window> window;
     RecordingMixer mixer;
