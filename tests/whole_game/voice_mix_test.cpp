@@ -2,6 +2,7 @@
 // played through while the mix is recorded as the window's mixer makes it; each line that was heard is then found in
 // the mix by its own file and taken out, and what is left is measured over the frames where the line speaks.
 
+#include <fstream>
 #include <map>
 
 #include "desktop/folders.h"
@@ -88,6 +89,19 @@ std::vector<std::string> sceneNames() {
     std::vector<std::string> names;
     for (const SceneRow& scene : allScenes()) names.push_back(className(scene.layer));
     return names;
+}
+
+TEST(SpeechLevel, EveryLineSpeaksAtTheSameLevel) {
+    std::ifstream list(desktop::findAssetFolder({}, "pomvale") / "voices.txt");
+    std::vector<std::pair<double, std::string>> levels;
+    for (std::string name; std::getline(list, name);)
+        levels.emplace_back(loudness::SpeechFrames(bakedLine(name), kMixRate).level(), name);
+    ASSERT_GT(levels.size(), 250u);
+    std::ranges::sort(levels);
+    const double level = levels[levels.size() / 2].first;
+    for (const auto& [lineLevel, name] : levels) EXPECT_NEAR(lineLevel, level, 1.5) << name;
+    fmt::print("{} lines speak at {:.1f} dB; the quietest {:.1f} dB, the loudest {:.1f} dB\n", levels.size(), level,
+               levels.front().first, levels.back().first);
 }
 
 class VoiceMix : public testing::TestWithParam<std::string> {};
