@@ -3,8 +3,10 @@
 
 #include "app/catalogue.h"
 #include "core/application.h"
+#include "core/saved_game.h"
 #include "desktop/desktop_host.h"
 #include "desktop/folders.h"
+#include "desktop/message_box.h"
 #include "desktop/sdl_mixer.h"
 #include "desktop/window.h"
 
@@ -21,13 +23,13 @@ struct Options {
 void play(const Options& options) {
     setVerboseLog(options.verbose);
     const auto assets = desktop::findAssetFolder(options.assets, kProgramName);
-    std::error_code ignored;  // The store reports a folder that it can't write.
-    std::filesystem::create_directories(options.data, ignored);
+    const SavedGameLock savedGame(options.data);
 
     desktop::Window window({.title = kTitle, .fullscreen = options.fullscreen});
     const auto mixer = desktop::openMixer();
     desktop::DesktopHost host(kTitle);
-    Engine engine({assets, options.data, kSystemFont, std::random_device{}()}, &window.renderer(), *mixer);
+    Engine engine({assets, options.data, kSystemFont, kVoiceList, std::random_device{}(), savedGame.refusal()},
+                  &window.renderer(), *mixer);
 
     const char* trackingId = std::getenv("POMVALE_TRACKING_ID");
     fillCatalogue();
@@ -52,6 +54,11 @@ int main(int argc, char** argv) {
         pomvale::play(options);
     } catch (const CLI::Success& request) {
         return parser.exit(request);
+    } catch (const pomvale::AlreadyRunning& refusal) {
+        // Whoever double-clicked the icon reads no standard error.
+        engine::logError("{}", refusal.what());
+        desktop::showError(pomvale::kTitle, fmt::format("{}.", pomvale::AlreadyRunning::kMessage));
+        return 1;
     } catch (const std::runtime_error& error) {
         engine::logError("{}", error.what());
         return 1;

@@ -9,6 +9,7 @@ namespace pomvale {
 constexpr const char* kTitle = "Pomvale";
 constexpr const char* kProgramName = "pomvale";
 constexpr const char* kSystemFont = "arialbd.ttf";
+constexpr const char* kVoiceList = "voices.txt";
 
 struct LaunchSetup {
     engine::Size surface = engine::kWindow;  ///< The real window's size.

@@ -106,6 +106,7 @@ struct Globals {
     int Globle_Star = 0;  ///< The stars of the last mini-game.
     int yourScore = 0, compScore = 0;
     float FyourScore = 0, FcompScore = 0;  ///< Race times in seconds; 0 for a boat that did not finish.
+    int compCharacter = 2;                 ///< Who played for the computer, by the number of the portrait.
     int CountStar = 0;                     ///< Mirrors the stored balance.
     std::array<std::array<int, 5>, kRoomCount + 1>
         StorItemPrice{};         ///< By room and item, once the exchange has opened.

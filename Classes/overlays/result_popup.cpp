@@ -107,7 +107,7 @@ void Hint_Congratulations::addScoresWithPortraits() {
     addLabel(panel, text(globals.FyourScore, globals.yourScore), style, {475, 377});
     addLabel(panel, text(globals.FcompScore, globals.compScore), style, {610, 377});
     addPortrait(panel, 1, {365, 377});
-    addPortrait(panel, 2 + randomBelow(4), {720, 377});
+    addPortrait(panel, globals.compCharacter, {720, 377});
 }
 
 void Hint_Congratulations::addScoresWithCaptions() {

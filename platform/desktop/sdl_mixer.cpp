@@ -15,6 +15,7 @@ namespace {
 constexpr int kChannels = 32;
 constexpr int kAllChannels = -1;
 constexpr std::size_t kCacheBudgetBytes = 4 << 20;
+static_assert(engine::mixLevel(1) == MIX_MAX_VOLUME);
 
 class SdlMixer : public engine::Mixer {
 public:
@@ -33,11 +34,15 @@ public:
         Mix_Quit();
     }
 
-    bool startEffect(engine::SoundId id, const std::string& path, bool loop) override {
+    bool startEffect(engine::SoundId id, const std::string& path, bool loop, engine::SoundKind kind) override {
         Mix_Chunk* chunk = load(path);
         if (!chunk) return false;
-        if (const int channel = Mix_PlayChannel(kAllChannels, chunk, loop ? -1 : 0); channel >= 0)
-            playing_[channel] = id;
+        // The volume is set before the channel starts, so that no lowered sound begins at full volume.
+        const int channel = Mix_GroupAvailable(kAllChannels);
+        if (channel < 0) return true;  // All are busy: the effect is not heard, as where there is no sound device.
+        playing_[channel] = {id, kind};
+        Mix_Volume(channel, levelOf(kind));
+        Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
         return true;
     }
 
@@ -47,8 +52,12 @@ public:
     }
 
     void stopEffect(engine::SoundId id) override {
-        const auto channel = std::ranges::find(playing_, id);
-        if (channel != playing_.end()) Mix_HaltChannel(int(channel - playing_.begin()));
+        if (const int channel = channelOf(id); channel >= 0) Mix_HaltChannel(channel);
+    }
+
+    bool isPlaying(engine::SoundId id) const override {
+        const int channel = channelOf(id);
+        return channel >= 0 && Mix_Playing(channel);
     }
 
     void stopAllEffects() override { Mix_HaltChannel(kAllChannels); }
@@ -57,12 +66,27 @@ public:
 
     void setEffectsPaused(bool paused) override { paused ? Mix_Pause(kAllChannels) : Mix_Resume(kAllChannels); }
 
-    void setVolumes(float effects, float music) override {
-        Mix_Volume(kAllChannels, int(effects * MIX_MAX_VOLUME));
-        Mix_VolumeMusic(int(music * MIX_MAX_VOLUME));
+    void setVolumes(const engine::Volumes& volumes) override {
+        volumes_ = volumes;
+        for (int channel = 0; channel < kChannels; ++channel) Mix_Volume(channel, levelOf(playing_[channel].kind));
+        Mix_VolumeMusic(engine::mixLevel(volumes.music));
     }
 
 private:
+    struct Playing {
+        engine::SoundId id = 0;
+        engine::SoundKind kind = engine::SoundKind::Effect;
+    };
+
+    int channelOf(engine::SoundId id) const {
+        const auto channel = std::ranges::find(playing_, id, &Playing::id);
+        return channel == playing_.end() ? -1 : int(channel - playing_.begin());
+    }
+
+    int levelOf(engine::SoundKind kind) const {
+        return engine::mixLevel(kind == engine::SoundKind::Voice ? volumes_.voices : volumes_.effects);
+    }
+
     struct Cached {
         std::string path;
         Owned<Mix_Chunk, Mix_FreeChunk> chunk;
@@ -95,7 +119,8 @@ private:
     }
 
     SdlPart audio_{SDL_INIT_AUDIO, "there is no sound device"};
-    std::array<engine::SoundId, kChannels> playing_{};
+    std::array<Playing, kChannels> playing_{};
+    engine::Volumes volumes_;
     std::list<Cached> cache_;  ///< The last played first.
     Owned<Mix_Music, Mix_FreeMusic> music_;
 };

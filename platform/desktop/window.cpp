@@ -7,6 +7,7 @@
 #include <thread>
 #include <utility>
 
+#include "desktop/screen_cover.h"
 #include "desktop/sdl_renderer.h"
 
 namespace desktop {
@@ -44,6 +45,7 @@ WindowHandle openWindow(const WindowSetup& setup) {
     WindowHandle window(SDL_CreateWindow(setup.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                          int(engine::kWindow.width), int(engine::kWindow.height), flags));
     if (!window) throw std::runtime_error(std::string("cannot open an OpenGL window: ") + SDL_GetError());
+    if (setup.fullscreen) coverScreenIfUnmanaged(window.get());
     return window;
 }
 

@@ -1,35 +1,67 @@
 #pragma once
 
+#include <deque>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/ducking.h"
+#include "engine/files.h"
 #include "engine/mixer.h"
 #include "engine/service.h"
 
 namespace engine {
 
 /// Effects and voices, any number at once, and one piece of music. An empty name is silent, and a stale id is harmless.
+/// While a voice speaks, the music and the other effects are lowered, and a voice that begins while another speaks
+/// waits for it to end, so that each is heard; unless it is the same line, which is not said twice.
 class Audio : public Service<Audio> {
 public:
-    explicit Audio(Mixer& mixer) : mixer_(mixer) {}
+    /// `voiceList` is the asset that names the voices, one a line; without one no sound is a voice.
+    Audio(Mixer& mixer, std::string_view voiceList);
 
     SoundId playEffect(std::string_view name, bool loop = false);
     void stopEffect(SoundId id);
-    void stopAllEffects() { mixer_.stopAllEffects(); }
+    void stopAllEffects();
     void setEffectsPaused(bool paused) { mixer_.setEffectsPaused(paused); }
 
     void playMusic(std::string_view name, bool loop = true);
     void stopMusic();
     bool isMusicPlaying() const { return musicPlaying_; }
 
+    // The switches: what the game sets, before any lowering.
     float effectsVolume() const { return effectsVolume_; }
     float musicVolume() const { return musicVolume_; }
     void setEffectsVolume(float volume);
     void setMusicVolume(float volume);
 
+    /// One frame: lowers or restores the rest as voices start and end.
+    void update();
+
 private:
+    struct Speaking {
+        SoundId id;
+        std::string name;
+    };
+    struct Waiting {
+        SoundId id;
+        std::string name;
+        bool loop;
+    };
+
+    bool start(SoundId id, std::string_view name, bool loop);
+    void startWaitingVoice();
+    void applyVolumes();
+
     Mixer& mixer_;
+    NameSet voices_;
+    std::vector<Speaking> speaking_;
+    std::deque<Waiting> waiting_;
+    int quietFrames_ = 0;  ///< Since the last voice ended.
+    Ducking ducking_;
     SoundId lastId_ = 0;
     float effectsVolume_ = 1, musicVolume_ = 1;
+    Volumes applied_;
     bool musicPlaying_ = false;
 };
 

@@ -7,9 +7,9 @@ namespace engine {
 
 Engine::Engine(const EngineSetup& setup, Renderer* renderer, Mixer& mixer)
     : files_(setup.assetFolder, setup.dataFolder),
-      store_(files_.writablePath("store.db")),
+      store_(files_.writablePath("store.db"), setup.dataRefusal),
       graphics_(renderer, setup.systemFont),
-      audio_(mixer) {
+      audio_(mixer, setup.voiceList) {
     seedRandom(setup.seed);
 }
 
@@ -19,6 +19,7 @@ void Engine::step() {
     if (director_.isPaused()) return;
 
     scheduler_.step();
+    audio_.update();
     const bool sceneChanged = director_.changeScene();
     scheduler_.releaseUnowned();
     if (sceneChanged) graphics_.trimCache();

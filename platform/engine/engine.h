@@ -15,7 +15,10 @@ struct EngineSetup {
     std::string assetFolder;
     std::string dataFolder;
     std::string systemFont;  ///< The font asset that stands in for system fonts.
+    std::string voiceList;   ///< The asset that names the sounds that are voices, one a line.
     std::uint32_t seed = 0;
+    /// Why the data folder must be left alone, if it must: the store then works from memory and reports this.
+    std::string dataRefusal;
 };
 
 /// Owns the services for one run of a game, and steps them. The same seed and input give the same run.

@@ -59,9 +59,11 @@ Kind lookUp(const std::map<std::string, Store::Value>& values, const std::string
 
 }  // namespace
 
-Store::Store(std::string file) : file_(std::move(file)), database_(nullptr, sqlite3_close) {
+Store::Store(std::string file, std::string refusal)
+    : file_(std::move(file)), refusal_(std::move(refusal)), database_(nullptr, sqlite3_close) {
+    // A refused file is still read, as an unwritable one is, but nothing is written to it, nor set aside.
     const int result = load();
-    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
+    if (refusal_.empty() && (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR)) {
         setAside();
         load();
     }
@@ -119,14 +121,15 @@ void Store::save(const std::string& key, Value value) {
 
 void Store::flush() {
     if (unflushed_.empty()) return;
-    if (write()) {
+    if (refusal_.empty() && database_ && write()) {
         unflushed_.clear();
         return;
     }
     if (!std::exchange(failureReported_, true)) {
-        logError("the game cannot be saved in {}: {}", file_, sqlite3_errstr(sqlite3_errcode(database_.get())));
+        const std::string why = refusal_.empty() ? sqlite3_errstr(sqlite3_errcode(database_.get())) : refusal_;
+        logError("the game cannot be saved in {}: {}", file_, why);
     }
-    execute(database_.get(), "ROLLBACK");
+    if (refusal_.empty()) execute(database_.get(), "ROLLBACK");
 }
 
 bool Store::write() {

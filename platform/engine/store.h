@@ -18,7 +18,9 @@ public:
     using Value = std::variant<int, double, std::string>;
 
     /// A damaged file is set aside and the store starts empty. Without a usable file it works from memory alone.
-    explicit Store(std::string file);
+    /// With a `refusal` it reads the file as it is, never writes it or sets it aside, and gives that reason for not
+    /// saving.
+    explicit Store(std::string file, std::string refusal = {});
 
     // A key that was never written, or holds another kind of value, reads as false, 0 or "".
     bool getBool(const std::string& key) const { return getInt(key) != 0; }
@@ -38,7 +40,7 @@ private:
     void setAside();
     bool write();
 
-    std::string file_;
+    std::string file_, refusal_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
     std::map<std::string, Value> values_;
     std::set<std::string> unflushed_;

@@ -36,13 +36,23 @@ void expectTimesShown(const Game& game) {
     }
 }
 
+/// The result shows, beside the child, the driver of the computer's boat.
+void expectOpponentShown(const Game& game) {
+    const std::vector<const Node*> badges = game.findAll("Congratulation_CharacterBack.png");
+    const auto computers =
+        std::ranges::find(badges, "SR_Boat-2.png", [](const Node* badge) { return badge->parent()->name(); });
+    ASSERT_NE(computers, badges.end());
+    const std::string driver = (*computers)->children().front()->name();
+    EXPECT_THAT(game.resultPortraits(), ElementsAre("Congratulation_Char1.png", driver));
+}
+
 void startRace(Game& game) {
     game.begin(kBoatRaceGame);
     player::start(game);
 }
 
 TEST(BoatRace, TheFirstBoatHomeWinsByTheGamesClock) {
-    for (const std::uint32_t seed : {1, 2}) {
+    for (const std::uint32_t seed : {1, 2, 3}) {
         Game game({.seed = seed});
         startRace(game);
         const float start = game.now() - 0.2f;  // The hint has taken this long to go.
@@ -54,19 +64,23 @@ TEST(BoatRace, TheFirstBoatHomeWinsByTheGamesClock) {
         EXPECT_NEAR(globals.FcompScore - globals.FyourScore, 3, 2);
         EXPECT_EQ(starsLit(game), 3);
         expectTimesShown(game);
+        expectOpponentShown(game);
         game.expectWin();
     }
 }
 
 TEST(BoatRace, SecondPlaceLightsAStarAndPaysNone) {
-    Game game;
-    game.begin(kBoatRaceGame);
-    player::comeSecond(game);
-    EXPECT_NEAR(globals.FcompScore, kComputerTime, 0.3f);
-    EXPECT_GT(globals.FyourScore, globals.FcompScore);
-    EXPECT_EQ(starsLit(game), 1);
-    expectTimesShown(game);
-    game.expectLoss();
+    for (const std::uint32_t seed : {1, 2}) {
+        Game game({.seed = seed});
+        game.begin(kBoatRaceGame);
+        player::comeSecond(game);
+        EXPECT_NEAR(globals.FcompScore, kComputerTime, 0.3f);
+        EXPECT_GT(globals.FyourScore, globals.FcompScore);
+        EXPECT_EQ(starsLit(game), 1);
+        expectTimesShown(game);
+        expectOpponentShown(game);
+        game.expectLoss();
+    }
 }
 
 TEST(BoatRace, TheCountdownEndsARaceThatIsNotFinished) {
@@ -82,6 +96,7 @@ TEST(BoatRace, TheCountdownEndsARaceThatIsNotFinished) {
     EXPECT_TRUE(game.shows(fmt::format("{:.2f}", globals.FcompScore)));
     EXPECT_TRUE(game.shows("\u2014")) << "a dash for the child's boat, which has no time";
     EXPECT_FALSE(game.shows("0.00"));
+    expectOpponentShown(game);
     game.expectLoss();
 }
 

@@ -12,6 +12,15 @@ using namespace card_rules;
 
 constexpr const char* kFlip = "Card Tap flip.mp3";
 
+/// The result shows, beside the child, the character who played for the computer at the table.
+void expectOpponentShown(const Game& game) {
+    std::vector<const Node*> players = game.findByPrefix("TV_Char");
+    std::erase_if(players, [](const Node* player) { return player->name() == "TV_Char1.png"; });
+    ASSERT_EQ(players.size(), 1u);
+    const std::string number = players.front()->name().substr(std::string_view("TV_Char").size());
+    EXPECT_THAT(game.resultPortraits(), ElementsAre("Congratulation_Char1.png", "Congratulation_Char" + number));
+}
+
 void playUpToFirstTurn(Game& game) {
     game.beginPlay(kCardGame);
     player::waitForTurn(game);
@@ -51,17 +60,23 @@ TEST(CardGame, TheScoreDecidesTheStarsAndATieWins) {
         player::playFor(game, pairs);
         EXPECT_EQ(globals.yourScore, 10 * pairs);
         EXPECT_EQ(globals.compScore, 80 - 10 * pairs);
+        game.wait(1);
+        expectOpponentShown(game);
         game.expectHeardInOrder({"Card entry in screen.mp3", kFlip, "YOU WON THE GAME .mp3", "congratulations.mp3"});
         game.expectWin(stars);
     }
 }
 
 TEST(CardGame, IsLostToTheComputer) {
-    Game game;
-    game.begin(kCardGame);
-    player::playFor(game, 3);
-    game.expectHeardInOrder({"wrong tap.mp3", "Tap button.mp3", "A AW YOU LOST IT .mp3", "Try again please.mp3"});
-    game.expectLoss();
+    for (const std::uint32_t seed : {1, 2, 3}) {
+        Game game({.seed = seed});
+        game.begin(kCardGame);
+        player::playFor(game, 3);
+        game.wait(1);
+        expectOpponentShown(game);
+        game.expectHeardInOrder({"wrong tap.mp3", "Tap button.mp3", "A AW YOU LOST IT .mp3", "Try again please.mp3"});
+        game.expectLoss();
+    }
 }
 
 TEST(CardGame, ShowsTheFacesOnceThenWaitsForTheChildWithoutABackKey) {

@@ -29,9 +29,11 @@ TEST(FishingGame, TheLargerCatchWinsAndIsPaid) {
         EXPECT_GT(globals.yourScore, globals.compScore);
         EXPECT_EQ(fishIn(game.find("FishView_Fish_Net_4.png")), globals.yourScore);
         EXPECT_EQ(fishIn(game.find("FishView_Fish_Net_3.png")), 18 - globals.yourScore);
+        // The closing line waits for the last spur to end, and the result's cheer for the closing line.
+        game.waitForSound("congratulations.mp3");
         game.expectHeardInOrder({"Collect as more fishes as you can in your basket.mp3", "whistle.mp3", "fish pick.mp3",
-                                 "fish put in basket.mp3", "Be quick.mp3", "Wonderful.mp3", "Good Job.mp3",
-                                 "whistle.mp3", "congratulations.mp3"});
+                                 "fish put in basket.mp3", "Be quick.mp3", "Wonderful.mp3", "whistle.mp3",
+                                 "Good Job.mp3", "congratulations.mp3"});
         game.expectWin();
     }
 }
@@ -55,6 +57,7 @@ TEST(FishingGame, ATieWins) {
     game.begin(kFishingGame);
     player::playFor(game, 9);
     EXPECT_EQ(globals.compScore, 9);
+    game.waitForSound("congratulations.mp3");
     game.expectHeardInOrder({"That's Superb.mp3", "congratulations.mp3"});
     game.expectWin();
 }

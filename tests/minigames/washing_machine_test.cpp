@@ -84,7 +84,7 @@ TEST(WashingMachine, ColoursMayGoFirstAndEachStepWaitsItsTurn) {
     game.wait(0.6f);
     EXPECT_LT(distance(Driver::centreOf(game.find("Color_without_dirt_cloth_3.png")), kDrum), 20);
     player::takeOut(game, kColours);
-    EXPECT_THAT(game.sounds(), Contains("So let's wash the white cloth.mp3"));
+    game.waitForSound("So let's wash the white cloth.mp3", 4);  // After the line about taking them out.
     EXPECT_FALSE(game.picksSomething(kColours.basket));
 
     // The arrow over the white basket shows for the second time, and bobs as it did the first.

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "drive/scratch_folder.h"
+#include "engine/folder_lock.h"
 #include "support/game.h"
 
 namespace pomvale {
@@ -91,6 +92,39 @@ TEST_F(Stores, ThatCannotBeWrittenSaySoOnceAndWorkFromMemory) {
     EXPECT_THAT(messages, HasSubstr("cannot be saved"));
     EXPECT_EQ(std::ranges::count(messages, '\n'), 1);
     EXPECT_EQ(homeless.getInt("stars"), 4);
+}
+
+TEST_F(Stores, ThatAreRefusedTheFileReadItButLeaveItAloneAndSaySoOnce) {
+    Store(file).save("stars", 7);
+    testing::internal::CaptureStderr();
+    {
+        Store refused(file, "it is locked");
+        EXPECT_EQ(refused.getInt("stars"), 7);
+        refused.save("stars", 3);
+        refused.save("stars", 4);
+        EXPECT_EQ(refused.getInt("stars"), 4);
+    }
+    const std::string messages = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(messages, HasSubstr("cannot be saved in " + file + ": it is locked"));
+    EXPECT_EQ(std::ranges::count(messages, '\n'), 1);
+    EXPECT_EQ(Store(file).getInt("stars"), 7);
+}
+
+TEST(FolderLocks, KeepAFolderToOneHolderUntilItLetsGo) {
+    const ScratchFolder folder;
+    using enum FolderLock::State;
+    {
+        const FolderLock first(folder.path());
+        EXPECT_EQ(first.state(), Held);
+        EXPECT_EQ(first.failure(), "");
+        const FolderLock second(folder.path());
+        EXPECT_EQ(second.state(), HeldElsewhere);
+        EXPECT_THAT(second.failure(), HasSubstr("cannot lock"));
+        EXPECT_EQ(FolderLock(folder.path() / "other").state(), Impossible) << "a folder that is missing";
+        std::filesystem::create_directory(folder.path() / "other");
+        EXPECT_EQ(FolderLock(folder.path() / "other").state(), Held) << "another folder";
+    }
+    EXPECT_EQ(FolderLock(folder.path()).state(), Held);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "support/game.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "core/store_keys.h"
+#include "overlays/hint_congratulations.h"
 #include "overlays/popup_content.h"
 
 namespace pomvale {
@@ -38,6 +40,22 @@ bool Game::picksSomething(Vec2 point, std::string_view sound) {
 }
 
 int Game::balance() const { return store().getInt(keys::kStars); }
+
+std::vector<std::string> Game::resultPortraits() const {
+    const auto isOnResult = [](const Node* node) {
+        while (node && node->tag() != Hint_Congratulations::kResultTag) node = node->parent();
+        return node != nullptr;
+    };
+    constexpr std::string_view kPrefix = "Congratulation_Char";  // Then a number; the frames are CharacterBack.
+    std::vector<const Node*> portraits = findByPrefix(kPrefix);
+    std::erase_if(portraits, [&](const Node* portrait) {
+        return !std::isdigit(portrait->name()[kPrefix.size()]) || !isSeen(*portrait) || !isOnResult(portrait);
+    });
+    std::ranges::sort(portraits, {}, [](const Node* portrait) { return portrait->windowBox().x; });
+    std::vector<std::string> names;
+    for (const Node* portrait : portraits) names.push_back(portrait->name());
+    return names;
+}
 
 void Game::expectHeardInOrder(const std::vector<std::string>& expected) const {
     auto next = sounds().begin();

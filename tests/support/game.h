@@ -30,6 +30,9 @@ public:
     /// Taps, and tells whether the game answers with `sound`. Earlier sounds are forgotten.
     bool picksSomething(Vec2 point, std::string_view sound = kPickSound);
 
+    /// The portraits that the result shows, from left to right.
+    std::vector<std::string> resultPortraits() const;
+
     /// Checks that these were heard in this order; other sounds may come between.
     void expectHeardInOrder(const std::vector<std::string>& files) const;
 

@@ -8,13 +8,14 @@
 namespace bake {
 namespace {
 
-void plan(const fs::path& file, const fs::path& sources, SheetLibrary& library, Jobs& jobs) {
+void plan(const fs::path& file, const fs::path& sources, SheetLibrary& library, Jobs& jobs,
+          std::vector<std::string>& voices) {
     if (file.extension() == ".svg") {
         planPictures(library.sheet(file), jobs);
         planSkeletons(library.sheet(file), jobs);
         planShapes(library.sheet(file), jobs);
     } else if (file.filename() == "sounds.txt") {
-        planSounds(file, sources / "common/sounds.txt", jobs);
+        planSounds(file, sources / "common/sounds.txt", jobs, voices);
     } else if (file.filename() == "particles.json") {
         planParticles(file, jobs);
     } else if (file.filename() == "texts.json") {
@@ -34,14 +35,15 @@ std::vector<std::string> bakeAll(const fs::path& sources, const fs::path& icons,
 
     SheetLibrary library(sources, icons);
     Jobs jobs;
-    std::vector<std::string> errors;
+    std::vector<std::string> errors, voices;
     for (const fs::path& file : files) {
         try {
-            plan(file, sources, library, jobs);
+            plan(file, sources, library, jobs, voices);
         } catch (const std::exception& error) {
             errors.push_back(fmt::format("{}: {}", file.string(), error.what()));
         }
     }
+    planVoiceList(sources, voices, jobs);
     return errors.empty() ? runJobs(jobs, output) : errors;
 }
 

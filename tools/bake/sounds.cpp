@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "loudness/speech_level.h"
 #include "planners.h"
 #include "sound_table.h"
 #include "system.h"
@@ -33,7 +34,13 @@ const std::map<std::string, Speaker> kSpeakers{
     {"ghost", {.voice = "rms", .pace = 1.2, .effects = "tremolo 7 25"}},
 };
 
-constexpr float kVoicePeak = 0.8f;
+/// Every line speaks at this level (over the frames where it speaks, in decibels below full scale), so that each
+/// stands out alike above what plays with it.
+constexpr double kSpeechLevel = -16;
+/// A line's peaks stay below this, so that the encoded file does not clip, even if that leaves the line a little
+/// quieter.
+constexpr float kVoiceCeiling = 0.9f;
+constexpr double kSpeechLevelTolerance = 1;
 constexpr float kTunePeak = 0.4f;
 constexpr float kEffectPeak = 0.35f;
 /// How much faster than their own pace speakers may talk to fit a line in its time.
@@ -96,15 +103,27 @@ Samples mixLayers(const Row& row) {
     return samples;
 }
 
-/// Sets the loudness, and fades both ends so that neither a start nor a loop clicks.
-void finish(Samples& samples, float peak) {
-    constexpr float kFade = kSampleRate * 0.004f;
+float peakOf(const Samples& samples) {
     float loudest = 0;
     for (const float sample : samples) loudest = std::max(loudest, std::abs(sample));
     if (loudest == 0) throw std::runtime_error("the sound is silent");
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        samples[i] *= peak / loudest * std::min({1.0f, i / kFade, (samples.size() - 1 - i) / kFade});
-    }
+    return loudest;
+}
+
+/// Fades both ends so that neither a start nor a loop clicks, and scales the rest.
+void finish(Samples& samples, float gain) {
+    constexpr float kFade = kSampleRate * 0.004f;
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] *= gain * std::min({1.0f, i / kFade, (samples.size() - 1 - i) / kFade});
+}
+
+/// The gain that brings a line to the speech level.
+float speechGain(const Samples& samples) {
+    const double wanted = std::pow(10, (kSpeechLevel - loudness::SpeechFrames(samples, kSampleRate).level()) / 20);
+    const double gain = std::min(wanted, kVoiceCeiling / double(peakOf(samples)));
+    if (20 * std::log10(gain / wanted) < -kSpeechLevelTolerance)
+        throw std::runtime_error("the line's peaks are too loud for it to reach the speech level");
+    return float(gain);
 }
 
 void bakeSound(const Row& row, const fs::path& file) {
@@ -112,14 +131,18 @@ void bakeSound(const Row& row, const fs::path& file) {
     if (!spoken && row.kind != "tune" && row.kind != "effect") throw std::runtime_error("who is " + row.kind + "?");
 
     Samples samples = spoken ? speak(row) : mixLayers(row);
-    const float loudness = spoken || row.limit.empty() ? 1 : std::stof(row.limit);
-    finish(samples, loudness * (spoken ? kVoicePeak : row.kind == "tune" ? kTunePeak : kEffectPeak));
+    if (spoken) {
+        finish(samples, speechGain(samples));
+    } else {
+        const float loudness = row.limit.empty() ? 1 : std::stof(row.limit);
+        finish(samples, loudness * (row.kind == "tune" ? kTunePeak : kEffectPeak) / peakOf(samples));
+    }
     writeFile(file, runProgram(split(fmt::format("sox -R {} - -t mp3 -C 48 -", rawFormat())), bytesOf(samples)));
 }
 
 }  // namespace
 
-void planSounds(const fs::path& table, const fs::path& commonTable, Jobs& jobs) {
+void planSounds(const fs::path& table, const fs::path& commonTable, Jobs& jobs, std::vector<std::string>& voices) {
     const std::vector<Row> rows = readSoundTable(table);
     std::vector<Row> known = rows;
     if (fs::exists(commonTable)) std::ranges::copy(readSoundTable(commonTable), std::back_inserter(known));
@@ -132,11 +155,20 @@ void planSounds(const fs::path& table, const fs::path& commonTable, Jobs& jobs) 
             if (model == known.end()) throw std::runtime_error("there is no sound \"" + row.content + "\"");
             row = {name, model->kind, model->content, row.limit.empty() ? model->limit : row.limit};
         }
+        if (kSpeakers.contains(row.kind)) voices.push_back(name);
         jobs.push_back(
             {table, {name}, fmt::format("{}|{}|{}", row.kind, row.content, row.limit), [=](const fs::path& folder) {
                  bakeSound(row, folder / name);
              }});
     }
+}
+
+void planVoiceList(const fs::path& sources, std::vector<std::string> voices, Jobs& jobs) {
+    std::ranges::sort(voices);
+    std::string list;
+    for (const std::string& name : voices) list += name + '\n';
+    jobs.push_back(
+        {sources, {"voices.txt"}, list, [=](const fs::path& folder) { writeFile(folder / "voices.txt", list); }});
 }
 
 }  // namespace bake

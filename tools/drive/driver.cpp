@@ -6,6 +6,7 @@
 
 #include "app/catalogue.h"
 #include "core/application.h"
+#include "core/saved_game.h"
 #include "desktop/folders.h"
 #include "desktop/window.h"
 #include "drive/recorders.h"
@@ -23,23 +24,18 @@ void collect(const Node& node, std::vector<const Node*>& found) {
     for (const auto& child : node.children()) collect(*child, found);
 }
 
-std::string prepared(const std::filesystem::path& folder) {
-    std::error_code ignored;  // The store reports a folder that it can't write.
-    std::filesystem::create_directories(folder, ignored);
-    return folder;
-}
-
 }  // namespace
 
 struct Driver::Parts {
     explicit Parts(const DriverSetup& setup)
-        : assetFolder(desktop::findAssetFolder(setup.assetFolder, kProgramName)),
+        : dataFolder(setup.dataFolder.empty() ? scratch.path().string() : setup.dataFolder),
+          savedGame(dataFolder),
+          assetFolder(desktop::findAssetFolder(setup.assetFolder, kProgramName)),
           window(setup.draws || setup.shows ? std::make_unique<desktop::Window>(
                                                   desktop::WindowSetup{.title = "Pomvale", .offscreen = !setup.shows})
                                             : nullptr),
           mixer(assetFolder),
-          engine({assetFolder, setup.dataFolder.empty() ? scratch.path().string() : prepared(setup.dataFolder),
-                  kSystemFont, setup.seed},
+          engine({assetFolder, dataFolder, kSystemFont, kVoiceList, setup.seed, savedGame.refusal()},
                  window ? &window->renderer() : nullptr, mixer) {}
 
     desktop::Window& requireWindow() const {
@@ -48,11 +44,14 @@ struct Driver::Parts {
     }
 
     ScratchFolder scratch;
+    std::string dataFolder;
+    SavedGameLock savedGame;  ///< Outlives the engine, so that the store is closed before another may open it.
     std::string assetFolder;
     std::unique_ptr<desktop::Window> window;
     RecordingMixer mixer;
     RecordingHost host;
     Engine engine;
+    std::string recordingFile;
 };
 
 Driver::Driver(const DriverSetup& setup) : parts_(std::make_unique<Parts>(setup)) {
@@ -61,11 +60,18 @@ Driver::Driver(const DriverSetup& setup) : parts_(std::make_unique<Parts>(setup)
     step();
 }
 
-Driver::~Driver() = default;
+Driver::~Driver() {
+    try {
+        stopRecording();
+    } catch (const std::runtime_error& error) {
+        logError("{}", error.what());
+    }
+}
 
 void Driver::step() {
     if (beforeStep) beforeStep();
     parts_->engine.step();
+    parts_->mixer.advance();
     if (afterStep) afterStep();
 }
 
@@ -200,6 +206,20 @@ std::vector<std::string> Driver::loops() const {
     for (const auto& [id, name] : parts_->mixer.loops) names.push_back(name);
     return names;
 }
+
+void Driver::record(const std::string& file) {
+    stopRecording();
+    parts_->mixer.record(true);
+    parts_->recordingFile = file;
+}
+
+void Driver::stopRecording() {
+    parts_->mixer.record(false);
+    if (parts_->recordingFile.empty()) return;
+    writeWav(std::exchange(parts_->recordingFile, {}), parts_->mixer.recording().mix);
+}
+
+const Recording& Driver::recording() const { return parts_->mixer.recording(); }
 
 const std::vector<std::string>& Driver::hostCalls() const { return parts_->host.calls; }
 

@@ -4,6 +4,7 @@
 
 #include "core/globals.h"
 #include "core/prelude.h"
+#include "drive/recording_mixer.h"
 #include "engine/director.h"
 #include "engine/files.h"
 #include "engine/store.h"
@@ -98,6 +99,14 @@ public:
     std::vector<std::string> loops() const;
     const std::vector<std::string>& hostCalls() const;
     void forgetHostCalls();
+
+    // What the game plays, mixed as the window's mixer mixes it.
+
+    /// Keeps the mix from now on, and writes it to a WAV file when it stops; an empty name keeps it only in memory.
+    void record(const std::string& file = {});
+    void stopRecording();
+    /// The last or the running recording.
+    const Recording& recording() const;
 
     // Pictures, for a driver that draws.
 

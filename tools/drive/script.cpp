@@ -93,6 +93,12 @@ void film(Driver& driver, Arguments& arguments) {
     };
 }
 
+void record(Driver& driver, Arguments& arguments) {
+    const std::string file = arguments.word();
+    if (file == "off") driver.stopRecording();
+    else driver.record(file);
+}
+
 void carryOut(Arguments& arguments, Driver& driver, Monkey& monkey, std::ostream& out) {
     const std::string command = arguments.word();
     if (command == "open") open(driver, arguments);
@@ -112,6 +118,7 @@ void carryOut(Arguments& arguments, Driver& driver, Monkey& monkey, std::ostream
     else if (command == "monkey") monkey.romp(arguments.seconds());
     else if (command == "shot") driver.shot(arguments.word());
     else if (command == "film") film(driver, arguments);
+    else if (command == "record") record(driver, arguments);
     else if (command == "state")
         out << takeState(driver).dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
     else throw DriveError("unknown command");

@@ -80,7 +80,8 @@ PlayingCardView::Side PlayingCardView::buildSide(const Seat& seat, int character
             .character = createSprite(this, fmt::format("TV_Char{}.png", character), seat.character, 10),
             .scoreLabel = label,
             .plusBadge = badge,
-            .badgeStart = seat.badge};
+            .badgeStart = seat.badge,
+            .characterNumber = character};
 }
 
 void PlayingCardView::checkViewStart() {

@@ -24,6 +24,7 @@ private:
         Label* scoreLabel;
         Sprite* plusBadge;
         Vec2 badgeStart;
+        int characterNumber;  ///< Of its picture, which the portrait on the result shares.
         int score = 0;
 
         void showTurn(bool hasTurn) const;

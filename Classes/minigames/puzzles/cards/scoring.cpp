@@ -55,6 +55,7 @@ void PlayingCardView::Congo_Popup() {
     unschedule(&PlayingCardView::playIdleVoice);
     globals.yourScore = player.score;
     globals.compScore = computer.score;
+    globals.compCharacter = computer.characterNumber;
     globals.Winner = player.score >= computer.score;  // A tie goes to the child.
     if (globals.Winner) showWin();
     else showTryAgain();

@@ -17,7 +17,7 @@ Action ripple(std::vector<std::string> frames) { return forever(animate(std::mov
 
 }  // namespace
 
-RaceBoat::RaceBoat(const Lane& lane, Node* course, Node* hud) {
+RaceBoat::RaceBoat(const Lane& lane, Node* course, Node* hud) : driverCharacter(lane.driver) {
     marker = createSprite(hud, lane.picture, {294, lane.markerY});
     marker->setScale(0.4f);
     tube = createSprite(course, "SR_Tube.png", {9575, lane.tubeY}, 1);
@@ -30,7 +30,7 @@ RaceBoat::RaceBoat(const Lane& lane, Node* course, Node* hud) {
     wake = createSprite(hull, "SR_Water_1.png", {70, 45}, 1);
     badge = createSprite(hull, "Congratulation_CharacterBack.png", {200, 114}, 1);
     badge->setScale(0.7f);
-    driver = createSprite(badge, lane.driver, {63, 65}, 1);
+    driver = createSprite(badge, fmt::format("Congratulation_Char{}.png", lane.driver), {63, 65}, 1);
 }
 
 void RaceBoat::enter() { hull->run(moveBy(randomBetween(1.4f, 1.5f), kEntry)); }

@@ -11,7 +11,7 @@ class RaceBoat {
 public:
     struct Lane {
         const char* picture;
-        const char* driver;
+        int driver;  ///< The character at the wheel, by the number of the portrait.
         Vec2 start;  ///< Where the boat waits for the whistle.
         float tubeY, markerY;
     };
@@ -37,6 +37,7 @@ public:
 
     Sprite* hull = nullptr;
     Sprite* flame = nullptr;
+    int driverCharacter = 0;
     float speed = 0;
     std::optional<float> finishTime;
 

@@ -79,6 +79,7 @@ void SwimmingRace::NumberComplete() {
 void SwimmingRace::CompletePopupOpen() {
     settingPanel->HideUI();
     globals.FyourScore = playerBoat.finishTime.value_or(0);
+    globals.compCharacter = computerBoat.driverCharacter;
     if (!computerBoat.finishTime) {
         // The beaten boat never finishes, so its time is made up.
         globals.FcompScore = globals.FyourScore + randomBetween(1, 5);

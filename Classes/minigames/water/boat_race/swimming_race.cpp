@@ -5,16 +5,10 @@ namespace {
 
 using namespace race;
 
-constexpr RaceBoat::Lane kComputerLane{.picture = "SR_Boat-2.png",
-                                       .driver = "Congratulation_Char2.png",
-                                       .start = {137, 367},
-                                       .tubeY = 391,
-                                       .markerY = 725};
-constexpr RaceBoat::Lane kPlayerLane{.picture = "SR_Boat-1.png",
-                                     .driver = "Congratulation_Char1.png",
-                                     .start = {128, 181},
-                                     .tubeY = 231,
-                                     .markerY = 683};
+constexpr RaceBoat::Lane kComputerLane{
+    .picture = "SR_Boat-2.png", .driver = 2, .start = {137, 367}, .tubeY = 391, .markerY = 725};
+constexpr RaceBoat::Lane kPlayerLane{
+    .picture = "SR_Boat-1.png", .driver = 1, .start = {128, 181}, .tubeY = 231, .markerY = 683};
 
 }  // namespace
 
