@@ -4,16 +4,6 @@
 namespace pomvale {
 namespace {
 
-std::vector<std::string> sceneNames() {
-    std::vector<std::string> names;
-    for (const SceneRow& scene : allScenes()) names.push_back(className(scene.layer));
-    return names;
-}
-
-const SceneRow& rowOf(const std::string& name) {
-    return *std::ranges::find_if(allScenes(), [&](const SceneRow& row) { return className(row.layer) == name; });
-}
-
 /// The number of pixels that differ, and where the first of them is.
 std::string difference(const Image& kept, const Image& whole) {
     int count = 0, first = -1;
@@ -49,7 +39,7 @@ TEST_P(DrawingChanges, GiveTheFrameThatAWholeDrawingGives) {
         game.drawChanges(kept.get());
         if (frame % 23 == 0 && failures.size() < 5) compare();
     };
-    tourScene(game, rowOf(GetParam()));
+    tourScene(game, sceneRow(GetParam()));
     game.afterStep = nullptr;
     game.drawChanges(kept.get());
     compare();

@@ -47,12 +47,6 @@ void findTheWayHome(Game& game) {
     game.waitUntil("the home screen to take input", [] { return input().isEnabled(); });
 }
 
-std::vector<std::string> sceneNames() {
-    std::vector<std::string> names;
-    for (const SceneRow& scene : allScenes()) names.push_back(className(scene.layer));
-    return names;
-}
-
 /// No path through the game opens these, and they have no way out.
 bool isDeadEnd(const std::string& scene) {
     return scene == "WashingView" || scene == "SplashScreen" || scene == "HelloWorld" || scene == "LanguageSelection" ||

@@ -85,12 +85,6 @@ std::string table(const std::string& scene, std::vector<Margins> margins) {
                        scene, margins.size(), musicWorst, musicMedian, othersWorst, othersMedian);
 }
 
-std::vector<std::string> sceneNames() {
-    std::vector<std::string> names;
-    for (const SceneRow& scene : allScenes()) names.push_back(className(scene.layer));
-    return names;
-}
-
 TEST(SpeechLevel, EveryLineSpeaksAtTheSameLevel) {
     std::ifstream list(desktop::findAssetFolder({}, "pomvale") / "voices.txt");
     std::vector<std::pair<double, std::string>> levels;
@@ -113,9 +107,7 @@ TEST_P(VoiceMix, EveryLineStandsOutAboveTheRest) {
     jumpToScene(game, kHomeScene);
     game.wait(1);
     if (GetParam() != kHomeScene) jumpToScene(game, GetParam());
-    const SceneRow& row =
-        *std::ranges::find_if(allScenes(), [&](const SceneRow& scene) { return className(scene.layer) == GetParam(); });
-    tourScene(game, row);
+    tourScene(game, sceneRow(GetParam()));
     game.stopRecording();
 
     std::vector<Margins> margins;
