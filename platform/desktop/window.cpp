@@ -7,8 +7,9 @@
 #include <thread>
 #include <utility>
 
-#include "desktop/screen_cover.h"
 #include "desktop/sdl_renderer.h"
+#include "desktop/window_fit.h"
+#include "desktop/window_manager.h"
 
 namespace desktop {
 namespace {
@@ -34,6 +35,17 @@ private:
     static inline bool opening_ = false;
 };
 
+constexpr Placement kCentred{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(engine::kWindow.width),
+                             int(engine::kWindow.height)};
+
+/// The game's size, or on a smaller screen the largest of its shape that fits with the window manager's frame and
+/// leaves the panels free.
+Placement placeOnScreen() {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return kCentred;
+    return fitWindow({usable.x, usable.y, usable.w, usable.h}, expectedFrame());
+}
+
 WindowHandle openWindow(const WindowSetup& setup) {
     // Without a display SDL falls back on a driver that shows nothing.
     if (!setup.offscreen && !SDL_getenv("SDL_VIDEODRIVER") && SDL_GetCurrentVideoDriver() == std::string("offscreen")) {
@@ -42,8 +54,8 @@ WindowHandle openWindow(const WindowSetup& setup) {
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (setup.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    WindowHandle window(SDL_CreateWindow(setup.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                         int(engine::kWindow.width), int(engine::kWindow.height), flags));
+    const Placement place = setup.fullscreen || setup.offscreen ? kCentred : placeOnScreen();
+    WindowHandle window(SDL_CreateWindow(setup.title.c_str(), place.x, place.y, place.width, place.height, flags));
     if (!window) throw std::runtime_error(std::string("cannot open an OpenGL window: ") + SDL_GetError());
     if (setup.fullscreen) coverScreenIfUnmanaged(window.get());
     return window;

@@ -4,6 +4,7 @@
 #include "core/skeleton_animation.h"
 #include "desktop/desktop_host.h"
 #include "desktop/sdl_mixer.h"
+#include "desktop/window_fit.h"
 #include "support/stage.h"
 
 namespace pomvale {
@@ -93,6 +94,31 @@ TEST(DesktopHost, SavesEachPictureUnderANewName) {
     EXPECT_EQ(fs::file_size(pictures / "Pomvale-1.png"), 5);
     EXPECT_EQ(fs::file_size(pictures / "Pomvale-2.png"), 10);
     EXPECT_FALSE(fs::exists(pictures / "Pomvale-3.png"));
+}
+
+TEST(WindowFit, KeepsTheGameSizeWhereItFitsAndOtherwiseTheLargestOfItsShape) {
+    using desktop::Frame, desktop::Placement;
+    constexpr Frame kNone{}, kTitleBar{.top = 20, .left = 1, .bottom = 5, .right = 1};
+    struct Screen {
+        desktop::Area usable;
+        Frame frame;
+        Placement window;
+    };
+    for (const auto& [usable, frame, window] : {
+             Screen{{0, 0, 1920, 1080}, desktop::kFairFrame, {440, 132, 1024, 768}},
+             Screen{{0, 0, 1366, 768}, desktop::kFairFrame, {195, 0, 960, 720}},
+             Screen{{0, 0, 1366, 768}, kNone, {171, 0, 1024, 768}},
+             Screen{{0, 0, 800, 600}, kNone, {0, 0, 800, 600}},
+             // Beside a panel at the top, or at the left.
+             Screen{{0, 27, 1366, 741}, kTitleBar, {206, 28, 952, 714}},
+             Screen{{64, 0, 1302, 768}, kNone, {203, 0, 1024, 768}},
+             // A screen on its side is fitted by its width.
+             Screen{{0, 0, 768, 1366}, kTitleBar, {1, 384, 764, 573}},
+             // Nothing fits: the window keeps a size to play in, from the area's corner.
+             Screen{{10, 20, 300, 200}, kNone, {10, 20, 320, 240}},
+         }) {
+        EXPECT_EQ(desktop::fitWindow(usable, frame), window) << usable.width << "x" << usable.height;
+    }
 }
 
 }  // namespace
