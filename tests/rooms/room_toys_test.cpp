@@ -9,12 +9,14 @@ namespace {
 
 using namespace house_player;
 
-std::size_t chalkDots(const Game& game) {
+const DotNode& chalkboard(const Game& game) {
     for (const Node* node : game.nodes()) {
-        if (const auto* chalk = dynamic_cast<const DotNode*>(node)) return chalk->dotCount();
+        if (const auto* chalk = dynamic_cast<const DotNode*>(node)) return *chalk;
     }
     throw DriveError("there is no chalkboard");
 }
+
+std::size_t chalkDots(const Game& game) { return chalkboard(game).dotCount(); }
 
 TEST(Bedroom, TheNewDayDialogAnswersOnlyWhileItShows) {
     Game game;
@@ -73,6 +75,18 @@ TEST(Playroom, ChalkStaysUntilTheDusterWipesIt) {
     EXPECT_EQ(heroine(game).parent()->x(), -1024);
     game.tap(game.find("Mainview4_Duster.png"));
     EXPECT_EQ(chalkDots(game), 0);
+
+    // A quick stroke that comes onto the board from the rug leaves chalk on the board only.
+    game.wait(2);
+    game.down({230, 168});
+    game.move({800, 518});
+    game.move({810, 513});
+    game.up({810, 513});
+    const Rect board = game.find("MainView4_Board_White.png").windowBox();
+    const DotNode& chalk = chalkboard(game);
+    EXPECT_GT(chalk.dotCount(), 5);
+    for (const DotNode::Dot& dot : chalk.dots()) ASSERT_TRUE(board.contains(chalk.windowTransform()(dot.centre)));
+    game.tap(game.find("Mainview4_Duster.png"));
 
     // The room holds still during a stroke, but not beyond one that ends under the overlay.
     game.down(onScreen(game, {1750, 500}));

@@ -62,13 +62,16 @@ bool MainView4::onDrag(const Touch& touch) {
     return isDrawing;
 }
 
-/// Sets a dot on every unit of the way back to where the finger last was.
+/// Sets a dot on every unit of the way back to where the finger last was. A quick stroke may come onto the board from
+/// far off it, and chalk belongs on the board only.
 void MainView4::drawRenderTexture(const Touch& touch) {
     const Vec2 previous = scroll_layer->fromWindow(touch.previousLocation);
     const float length = distance(layerPoint, previous);
     if (length <= 1) return;
+    const Rect board = object(kChalkArea)->box();
     for (int dot = 0; dot < int(length); ++dot) {
-        chalk_layer->drawDot(lerp(layerPoint, previous, float(dot) / length), kChalkRadius, kWhite);
+        const Vec2 point = lerp(layerPoint, previous, float(dot) / length);
+        if (board.contains(point)) chalk_layer->drawDot(point, kChalkRadius, kWhite);
     }
 }
 
