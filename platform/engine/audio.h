@@ -22,6 +22,10 @@ public:
 
     SoundId playEffect(std::string_view name, bool loop = false);
     void stopEffect(SoundId id);
+    /// Stops an effect whose time is up, `seconds` after it was asked for. A voice that had to wait for another has
+    /// its time from when it began: it goes on for as long as it waited, or, while it still waits, it will be said for
+    /// `seconds` when it begins.
+    void cutOff(SoundId id, float seconds);
     void stopAllEffects();
     void setEffectsPaused(bool paused) { mixer_.setEffectsPaused(paused); }
 
@@ -39,17 +43,24 @@ public:
     void update();
 
 private:
+    static constexpr int kUnlimited = -1;
+
     struct Speaking {
         SoundId id;
         std::string name;
+        int waitedFrames = 0;
+        int framesLeft = kUnlimited;  ///< Until it is cut off.
     };
     struct Waiting {
         SoundId id;
         std::string name;
         bool loop;
+        int waitedFrames = 0;
+        int limitFrames = kUnlimited;  ///< How long it may speak once it begins.
     };
 
     bool start(SoundId id, std::string_view name, bool loop);
+    void cutOffVoicesOnTime();
     void startWaitingVoice();
     void applyVolumes();
 
@@ -70,6 +81,7 @@ inline Audio& audio() { return Audio::get(); }
 inline SoundId playEffect(std::string_view name) { return audio().playEffect(name); }
 inline SoundId loopEffect(std::string_view name) { return audio().playEffect(name, true); }
 inline void stopEffect(SoundId id) { audio().stopEffect(id); }
+inline void cutOff(SoundId id, float seconds) { audio().cutOff(id, seconds); }
 inline void stopAllEffects() { audio().stopAllEffects(); }
 
 }  // namespace engine
