@@ -93,6 +93,11 @@ void Audio::stopMusic() {
     musicPlaying_ = false;
 }
 
+void Audio::setEffectsPaused(bool paused) {
+    effectsPaused_ = paused;
+    mixer_.setEffectsPaused(paused);
+}
+
 void Audio::setEffectsVolume(float volume) {
     effectsVolume_ = volume;
     applyVolumes();
@@ -109,8 +114,8 @@ void Audio::update() {
     quietFrames_ = speaking_.empty() ? quietFrames_ + 1 : 0;
     if (quietFrames_ > kPauseFrames) startWaitingVoice();
     for (Waiting& voice : waiting_) ++voice.waitedFrames;
-    // The rest stays low in the pause before a waiting voice.
-    ducking_.step(!speaking_.empty() || !waiting_.empty());
+    // The rest stays low in the pause before a waiting voice; a voice that nobody hears leaves it as it is.
+    ducking_.step(canBeHeard() && !(speaking_.empty() && waiting_.empty()));
     applyVolumes();
 }
 
@@ -131,6 +136,8 @@ void Audio::startWaitingVoice() {
         }
     }
 }
+
+bool Audio::canBeHeard() const { return effectsVolume_ > 0 && !effectsPaused_; }
 
 void Audio::applyVolumes() {
     const Volumes volumes{.voices = effectsVolume_,

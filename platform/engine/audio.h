@@ -13,8 +13,8 @@
 namespace engine {
 
 /// Effects and voices, any number at once, and one piece of music. An empty name is silent, and a stale id is harmless.
-/// While a voice speaks, the music and the other effects are lowered, and a voice that begins while another speaks
-/// waits for it to end, so that each is heard; unless it is the same line, which is not said twice.
+/// While a voice can be heard, the music and the other effects are lowered, and a voice that begins while another
+/// speaks waits for it to end, so that each is heard; unless it is the same line, which is not said twice.
 class Audio : public Service<Audio> {
 public:
     /// `voiceList` is the asset that names the voices, one a line; without one no sound is a voice.
@@ -27,7 +27,7 @@ public:
     /// `seconds` when it begins.
     void cutOff(SoundId id, float seconds);
     void stopAllEffects();
-    void setEffectsPaused(bool paused) { mixer_.setEffectsPaused(paused); }
+    void setEffectsPaused(bool paused);
 
     void playMusic(std::string_view name, bool loop = true);
     void stopMusic();
@@ -62,6 +62,7 @@ private:
     bool start(SoundId id, std::string_view name, bool loop);
     void cutOffVoicesOnTime();
     void startWaitingVoice();
+    bool canBeHeard() const;
     void applyVolumes();
 
     Mixer& mixer_;
@@ -73,7 +74,7 @@ private:
     SoundId lastId_ = 0;
     float effectsVolume_ = 1, musicVolume_ = 1;
     Volumes applied_;
-    bool musicPlaying_ = false;
+    bool musicPlaying_ = false, effectsPaused_ = false;
 };
 
 inline Audio& audio() { return Audio::get(); }

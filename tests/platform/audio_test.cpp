@@ -105,10 +105,20 @@ TEST_F(Mix, KeepsTheSwitchesAndTheBackground) {
     wait(0.5f);
     const float start = now();
     playEffect(kLine);
+    playEffect(kOtherLine);
     loopEffect(kMotor);
     wait(0.5f);
     EXPECT_NEAR(level(start, now()), level(start, now(), true), 0.01) << "only the music is heard";
-    EXPECT_NEAR(musicGain(start + 0.2f, now()), -14, 0.5) << "under a voice that nobody hears";
+    EXPECT_NEAR(musicGain(start, now()), 0, 0.01) << "under a voice that nobody hears";
+    // Switched on while a line speaks, the voices are heard from there, and lower the rest; switched off, they don't.
+    audio().setEffectsVolume(1);
+    wait(0.4f);
+    EXPECT_NEAR(musicGain(now() - 0.3f, now()), -14, 0.5);
+    audio().setEffectsVolume(0);
+    wait(1.2f);
+    EXPECT_NEAR(musicGain(now() - 0.3f, now()), 0, 0.01) << "under the line that waited, and speaks unheard";
+    ASSERT_EQ(mixer.recording().lines.size(), 3u);
+    EXPECT_LT(heard(2).first, now() - 0.3f);
 
     // Minimising silences everything and pauses the effects; coming back restores it all.
     audio().stopAllEffects();
