@@ -1,12 +1,19 @@
 #include "core/timed_actions.h"
 
+#include <utility>
+
 namespace pomvale {
 namespace {
 
-/// Loops an effect until it is removed, or leaves the stage with its parent.
+/// Loops an effect until its time is up, or it leaves the stage with its parent.
 class SoundLoop : public Node {
 public:
     explicit SoundLoop(std::string_view file) : id(loopEffect(file)) {}
+
+    void timeUp(float seconds) {
+        cutOff(std::exchange(id, 0), seconds);
+        removeFromParent();
+    }
 
 private:
     void onExit() override { stopEffect(id); }
@@ -18,8 +25,8 @@ private:
 
 Action CCSoundAction(std::string file, float seconds, bool loop) {
     return lasting(seconds, [=](Node& node) -> std::function<void()> {
-        if (!loop) return [id = playEffect(file)] { stopEffect(id); };
-        return [looping = retain(node.addChild(create<SoundLoop>(file)))] { looping->removeFromParent(); };
+        if (!loop) return [id = playEffect(file), seconds] { cutOff(id, seconds); };
+        return [looping = retain(node.addChild(create<SoundLoop>(file))), seconds] { looping->timeUp(seconds); };
     });
 }
 

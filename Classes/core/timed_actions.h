@@ -4,8 +4,8 @@
 
 namespace pomvale {
 
-/// Lasts `seconds`, and cuts the sound off then. If the action is removed early, the sound plays on; a loop, until the
-/// node leaves the stage.
+/// Lasts `seconds`, and cuts the sound off then; a voice that had to wait for another has its `seconds` from when it
+/// began. If the action is removed early, the sound plays on; a loop, until the node leaves the stage.
 Action CCSoundAction(std::string file, float seconds, bool loop = false);
 
 /// Lasts `seconds`, and the sprite then shows the picture. The swap is an action of its own on the sprite, which

@@ -1,7 +1,10 @@
 #include "engine/audio.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
+
+#include "engine/ticks.h"
 
 namespace engine {
 namespace {
@@ -63,6 +66,17 @@ void Audio::stopEffect(SoundId id) {
     mixer_.stopEffect(id);
 }
 
+void Audio::cutOff(SoundId id, float seconds) {
+    const int limit = int(std::lround(seconds * kFramesPerSecond));
+    if (const auto waiting = std::ranges::find(waiting_, id, &Waiting::id); waiting != waiting_.end() && limit > 0) {
+        waiting->limitFrames = limit;
+        return;
+    }
+    const auto speaking = std::ranges::find(speaking_, id, &Speaking::id);
+    if (speaking == speaking_.end() || speaking->waitedFrames == 0) return stopEffect(id);
+    if (speaking->framesLeft == kUnlimited) speaking->framesLeft = speaking->waitedFrames;
+}
+
 void Audio::stopAllEffects() {
     waiting_.clear();
     speaking_.clear();
@@ -79,6 +93,11 @@ void Audio::stopMusic() {
     musicPlaying_ = false;
 }
 
+void Audio::setEffectsPaused(bool paused) {
+    effectsPaused_ = paused;
+    mixer_.setEffectsPaused(paused);
+}
+
 void Audio::setEffectsVolume(float volume) {
     effectsVolume_ = volume;
     applyVolumes();
@@ -91,20 +110,34 @@ void Audio::setMusicVolume(float volume) {
 
 void Audio::update() {
     std::erase_if(speaking_, [&](const Speaking& voice) { return !mixer_.isPlaying(voice.id); });
+    cutOffVoicesOnTime();
     quietFrames_ = speaking_.empty() ? quietFrames_ + 1 : 0;
     if (quietFrames_ > kPauseFrames) startWaitingVoice();
-    // The rest stays low in the pause before a waiting voice.
-    ducking_.step(!speaking_.empty() || !waiting_.empty());
+    for (Waiting& voice : waiting_) ++voice.waitedFrames;
+    // The rest stays low in the pause before a waiting voice; a voice that nobody hears leaves it as it is.
+    ducking_.step(canBeHeard() && !(speaking_.empty() && waiting_.empty()));
     applyVolumes();
+}
+
+void Audio::cutOffVoicesOnTime() {
+    for (Speaking& voice : speaking_) {
+        if (voice.framesLeft != kUnlimited && --voice.framesLeft == 0) mixer_.stopEffect(voice.id);
+    }
+    std::erase_if(speaking_, [](const Speaking& voice) { return voice.framesLeft == 0; });
 }
 
 void Audio::startWaitingVoice() {
     while (speaking_.empty() && !waiting_.empty()) {
         const Waiting voice = waiting_.front();
         waiting_.pop_front();
-        start(voice.id, voice.name, voice.loop);
+        if (start(voice.id, voice.name, voice.loop)) {
+            speaking_.back().waitedFrames = voice.waitedFrames;
+            speaking_.back().framesLeft = voice.limitFrames;
+        }
     }
 }
+
+bool Audio::canBeHeard() const { return effectsVolume_ > 0 && !effectsPaused_; }
 
 void Audio::applyVolumes() {
     const Volumes volumes{.voices = effectsVolume_,

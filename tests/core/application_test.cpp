@@ -118,6 +118,22 @@ TEST(TimedActions, ALoopOutlivesItsActionButNotItsScene) {
     EXPECT_THAT(game.loops(), IsEmpty());
 }
 
+TEST(TimedActions, ALineThatWaitedForAnotherHasItsWholeTime) {
+    Game game;
+    game.record();
+    playEffect("WAIT FOR SOMETIME.mp3");  // 1.3 s
+    director().scene()->run(spawn(CCSoundAction("HEY IT'S DONE .mp3", 0.6f), CCSoundAction("Nice.mp3", 0.3f, true)));
+    game.wait(4);
+    const auto said = [&](std::string_view name) {
+        const auto& lines = game.recording().lines;
+        const auto line = std::ranges::find(lines, name, &Recording::Line::name);
+        return line == lines.end() ? -1 : double(line->end - line->start) / kMixRate;
+    };
+    EXPECT_NEAR(said("HEY IT'S DONE .mp3"), 0.6, 0.02);
+    EXPECT_NEAR(said("Nice.mp3"), 0.3, 0.02) << "a loop";
+    EXPECT_THAT(game.loops(), IsEmpty());
+}
+
 TEST(Bursts, ASecondRequestChangesTheKindButNotTheTime) {
     Game game;
     ParticleSetup* bursts = director().scene()->addChild(create<ParticleSetup>());

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "core/host_bridge.h"
@@ -68,6 +70,42 @@ TEST(HomeScreen, FiguresAndTitleAnswerATap) {
         EXPECT_EQ(game.timesHeard("Other button.mp3"), holdsTheScreen ? 0 : 1) << name;
         game.wait(2.2f);
     }
+}
+
+TEST(HomeScreen, WithTheVoicesOffTheFiguresLeaveTheMusicAsItIs) {
+    // The same minute on the home screen, with the figures tapped and without.
+    const auto music = [](bool tapped) {
+        Game game;
+        player::openHomeScreen(game);
+        game.tap(game.find("vocal-on.png"));
+        game.wait(4);
+        game.record();
+        for (const char* figure : {"sitting_new.json", "MainScreenPumpkin_Boy.json", "MainScrboy.json"}) {
+            game.wait(0.5f);
+            if (tapped) {
+                game.tap(game.find(figure));
+            } else {
+                game.step();  // As long as a tap takes.
+                game.step();
+            }
+            game.wait(2.5f);
+        }
+        game.stopRecording();
+        return game.recording().music;
+    };
+    const std::vector<float> untouched = music(false), tapped = music(true);
+    ASSERT_EQ(tapped.size(), untouched.size());
+    constexpr std::size_t kStretch = kMixRate / 10;
+    double lowest = 0;
+    for (std::size_t from = 0; from + kStretch <= tapped.size(); from += kStretch) {
+        double power = 0, ownPower = 0;
+        for (std::size_t i = from; i < from + kStretch; ++i) {
+            power += double(tapped[i]) * tapped[i];
+            ownPower += double(untouched[i]) * untouched[i];
+        }
+        if (ownPower > 0) lowest = std::min(lowest, 10 * std::log10(power / ownPower));
+    }
+    EXPECT_NEAR(lowest, 0, 0.01) << "decibels, the music in its most lowered tenth of a second";
 }
 
 TEST(HomeScreen, SharesAPictureWithoutItsButtons) {

@@ -15,6 +15,7 @@ constexpr const char* kMusic = "main music.mp3";
 constexpr const char* kMotor = "washing machine run.mp3";
 constexpr const char* kLine = "WAIT FOR SOMETIME.mp3";  // 1.3 s
 constexpr const char* kOtherLine = "HEY IT'S DONE .mp3";
+constexpr const char* kShortLine = "Wow.mp3";  // 0.4 s
 
 /// The engine with the game's voices, and what it plays mixed in memory.
 struct Mix : testing::Test {
@@ -30,6 +31,11 @@ struct Mix : testing::Test {
         }
     }
     float now() const { return float(mixer.recording().mix.size()) / kMixRate; }
+    /// When a voice that was heard began and ended, in seconds of the recording; the end is -1 while it speaks.
+    std::pair<float, float> heard(std::size_t line) const {
+        const Recording::Line& heard = mixer.recording().lines.at(line);
+        return {float(heard.start) / kMixRate, heard.end < 0 ? -1 : float(heard.end) / kMixRate};
+    }
 
     /// The level in decibels of the whole mix, or of its music, over a stretch of the recording.
     double level(float from, float to, bool musicOnly = false) const {
@@ -99,10 +105,20 @@ TEST_F(Mix, KeepsTheSwitchesAndTheBackground) {
     wait(0.5f);
     const float start = now();
     playEffect(kLine);
+    playEffect(kOtherLine);
     loopEffect(kMotor);
     wait(0.5f);
     EXPECT_NEAR(level(start, now()), level(start, now(), true), 0.01) << "only the music is heard";
-    EXPECT_NEAR(musicGain(start + 0.2f, now()), -14, 0.5) << "under a voice that nobody hears";
+    EXPECT_NEAR(musicGain(start, now()), 0, 0.01) << "under a voice that nobody hears";
+    // Switched on while a line speaks, the voices are heard from there, and lower the rest; switched off, they don't.
+    audio().setEffectsVolume(1);
+    wait(0.4f);
+    EXPECT_NEAR(musicGain(now() - 0.3f, now()), -14, 0.5);
+    audio().setEffectsVolume(0);
+    wait(1.2f);
+    EXPECT_NEAR(musicGain(now() - 0.3f, now()), 0, 0.01) << "under the line that waited, and speaks unheard";
+    ASSERT_EQ(mixer.recording().lines.size(), 3u);
+    EXPECT_LT(heard(2).first, now() - 0.3f);
 
     // Minimising silences everything and pauses the effects; coming back restores it all.
     audio().stopAllEffects();
@@ -149,6 +165,57 @@ TEST_F(Mix, SaysVoicesThatComeTogetherOneAfterTheOther) {
     wait(4);
     EXPECT_EQ(starts().size(), 3u);
     EXPECT_NEAR(starts().back().second, before, 0.05);
+}
+
+TEST_F(Mix, ALineThatWaitedHasItsTimeFromWhenItBegins) {
+    // Cut off while it still waits: it is said for its time once it begins.
+    playEffect(kLine);
+    const SoundId waiting = playEffect(kOtherLine);
+    wait(0.6f);
+    audio().cutOff(waiting, 0.6f);
+    wait(3);
+    ASSERT_EQ(mixer.recording().lines.size(), 2u);
+    const auto [waitingStart, waitingEnd] = heard(1);
+    EXPECT_NEAR(waitingStart, 1.3 + 0.15, 0.1);
+    EXPECT_NEAR(waitingEnd - waitingStart, 0.6, 0.02);
+
+    // Cut off after it began: it goes on for as long as it waited.
+    float before = now();
+    playEffect(kShortLine);
+    const SoundId waited = playEffect(kLine);
+    wait(0.9f);
+    audio().cutOff(waited, 0.9f);
+    wait(2);
+    ASSERT_EQ(mixer.recording().lines.size(), 4u);
+    const auto [waitedStart, waitedEnd] = heard(3);
+    EXPECT_NEAR(waitedStart - before, 0.4 + 0.15, 0.1);
+    EXPECT_NEAR(waitedEnd - waitedStart, 0.9, 0.02);
+
+    // A line or an effect that began when asked for is cut off at once, and a line that waited is stopped at once on
+    // purpose, whatever time it has left.
+    before = now();
+    const SoundId line = playEffect(kLine);
+    const SoundId motor = loopEffect(kMotor);
+    wait(0.5f);
+    audio().cutOff(line, 0.5f);
+    audio().cutOff(motor, 0.5f);
+    EXPECT_NEAR(heard(4).second - before, 0.5, 0.02);
+    EXPECT_FALSE(mixer.loops.contains(motor));
+    playEffect(kShortLine);
+    const SoundId stopped = playEffect(kLine);
+    wait(0.8f);
+    audio().cutOff(stopped, 0.8f);
+    wait(0.1f);
+    stopEffect(stopped);
+    EXPECT_NEAR(heard(6).second, now(), 0.02);
+
+    // Nor is a waiting line that is cut off said after all effects are stopped.
+    wait(1);
+    playEffect(kLine);
+    audio().cutOff(playEffect(kOtherLine), 1);
+    audio().stopAllEffects();
+    wait(3);
+    EXPECT_EQ(mixer.recording().lines.size(), 8u);
 }
 
 }  // namespace

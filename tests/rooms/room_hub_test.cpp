@@ -1,8 +1,14 @@
+#include <sstream>
+
 #include "core/catalogue.h"
 #include "core/skeleton_animation.h"
 #include "core/store_keys.h"
+#include "desktop/folders.h"
 #include "drive/players/home_player.h"
 #include "drive/players/house_player.h"
+#include "drive/scratch_folder.h"
+#include "drive/script.h"
+#include "drive/sound_file.h"
 #include "support/game.h"
 
 namespace pomvale {
@@ -125,6 +131,28 @@ TEST(RoomHub, EachVisitorGreetsOnceAndOnlyWhileItsRequestIsOpen) {
         EXPECT_EQ(game.sceneName(), "MainView3");
         EXPECT_EQ(game.timesHeard(hello), 1);
     }
+}
+
+TEST(RoomHub, AGreetingThatWaitedForHerIsSaidWhole) {
+    // She says an idle line as the visitor greets her: the greeting waits for it, and then has all its time.
+    const ScratchFolder folder;
+    Game game({.seed = 3});
+    std::istringstream script(
+        fmt::format("open home\nwait 2\nrequest 4\nrecord {}\nopen room 4\nwait 1\n"
+                    "drag 571 342 621 500 1\nwait 10\nrecord off\n",
+                    (folder.path() / "room.wav").string()));
+    std::ostringstream state;
+    runScript(game, 3, script, state);
+
+    const std::vector<Recording::Line>& lines = game.recording().lines;
+    const auto greeting = std::ranges::find(lines, "How are you emma.mp3", &Recording::Line::name);
+    ASSERT_NE(greeting, lines.end());
+    ASSERT_NE(greeting, lines.begin());
+    const Recording::Line& before = *std::prev(greeting);
+    EXPECT_EQ(before.name, "Side girl_Random_2.mp3");
+    EXPECT_NEAR(double(greeting->start - before.end) / kMixRate, 0.15, 0.02) << "it waited for her";
+    const auto whole = decodeSound(desktop::findAssetFolder({}, "pomvale") / greeting->name).value().size();
+    EXPECT_EQ(greeting->end - greeting->start, std::int64_t(whole));
 }
 
 TEST(RoomHub, SheIsTakenByHerFaceBeforeALampOrUnderABubble) {
