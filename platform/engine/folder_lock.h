@@ -11,7 +11,9 @@ public:
     enum class State {
         Held,
         HeldElsewhere,  ///< By another lock, in this process or another.
-        Impossible,     ///< The folder takes no lock: it is missing, can't be written, or its file system has none.
+        /// The folder takes no lock: it is missing, can't be written, its file system has none, or its "lock" is a
+        /// link, a named pipe or anything else but a plain file.
+        Impossible,
     };
 
     explicit FolderLock(const std::string& folder);

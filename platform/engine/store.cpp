@@ -1,8 +1,12 @@
 #include "engine/store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
+#include <string_view>
 #include <utility>
 
 #include "engine/log.h"
@@ -57,13 +61,41 @@ Kind lookUp(const std::map<std::string, Store::Value>& values, const std::string
     return value ? *value : Kind{};
 }
 
+/// The file as an SQLite URI with that query, its path escaped where it would read as part of a URI.
+std::string uriOf(const std::string& file, std::string_view query) {
+    std::string uri = file.starts_with('/') ? "file://" : "file:";
+    for (const char c : file) {
+        if (std::isalnum(static_cast<unsigned char>(c)) || std::string_view("/._-~").find(c) != std::string_view::npos)
+            uri += c;
+        else uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    }
+    return fmt::format("{}?{}", uri, query);
+}
+
+/// Whether the file is there but this process may not write it, or make the log beside it. Read-only mounts, files
+/// without write permission and folders without it all say so.
+bool isUnwritable(const std::string& file) {
+    const std::filesystem::path path(file);
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    const auto mayWrite = [](const std::filesystem::path& name) {
+        return faccessat(AT_FDCWD, name.c_str(), W_OK, AT_EACCESS) == 0;
+    };
+    std::error_code error;
+    return std::filesystem::exists(path, error) && !(mayWrite(path) && mayWrite(folder));
+}
+
 }  // namespace
 
 Store::Store(std::string file, std::string refusal)
     : file_(std::move(file)), refusal_(std::move(refusal)), database_(nullptr, sqlite3_close) {
-    // A refused file is still read, as an unwritable one is, but nothing is written to it, nor set aside.
+    // A file that must not or cannot be written is read all the same, and never set aside.
+    if (!refusal_.empty() || isUnwritable(file_)) {
+        if (refusal_.empty()) refusal_ = sqlite3_errstr(SQLITE_READONLY);
+        loadReadOnly();
+        return;
+    }
     const int result = load();
-    if (refusal_.empty() && (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR)) {
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
         setAside();
         load();
     }
@@ -81,7 +113,32 @@ int Store::load() {
     if (!execute(database, "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value) WITHOUT ROWID")) {
         return sqlite3_errcode(database);
     }
+    return readAll(database);
+}
 
+// Nothing is made or changed beside a file that is only read. The log beside it holds what a killed copy saved last,
+// and SQLite reads it with the index that copy left. Without a log the file holds everything, and so it does without
+// the index, which SQLite removes only once the log is in the file: then the file is read alone, which needs nothing
+// made.
+void Store::loadReadOnly() {
+    std::error_code error;
+    if (!(std::filesystem::exists(file_ + "-wal", error) && loadReadOnly("mode=ro&readonly_shm=1")))
+        loadReadOnly("immutable=1");
+    database_.reset();
+}
+
+bool Store::loadReadOnly(std::string_view query) {
+    sqlite3* database = nullptr;
+    const int opened =
+        sqlite3_open_v2(uriOf(file_, query).c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    database_.reset(database);
+    values_.clear();
+    if (opened != SQLITE_OK) return false;
+    sqlite3_busy_timeout(database, 500);
+    return readAll(database) == SQLITE_DONE;
+}
+
+int Store::readAll(sqlite3* database) {
     if (!isSound(database)) return SQLITE_CORRUPT;
 
     const Statement rows = prepare(database, "SELECT key, value FROM entries");

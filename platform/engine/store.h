@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "engine/service.h"
@@ -18,8 +19,8 @@ public:
     using Value = std::variant<int, double, std::string>;
 
     /// A damaged file is set aside and the store starts empty. Without a usable file it works from memory alone.
-    /// With a `refusal` it reads the file as it is, never writes it or sets it aside, and gives that reason for not
-    /// saving.
+    /// With a `refusal`, or where the file or its folder can't be written, it reads the file as it is, changes nothing
+    /// in its folder, and gives that reason, or that the file is read-only, for not saving.
     explicit Store(std::string file, std::string refusal = {});
 
     // A key that was never written, or holds another kind of value, reads as false, 0 or "".
@@ -37,6 +38,9 @@ public:
 
 private:
     int load();
+    void loadReadOnly();
+    bool loadReadOnly(std::string_view query);
+    int readAll(sqlite3* database);
     void setAside();
     bool write();
 

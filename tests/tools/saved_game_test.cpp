@@ -1,6 +1,9 @@
 #include <fcntl.h>
+#include <linux/securebits.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,14 +22,32 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
+/// Lets go, for the programs that this process starts, of the powers by which root passes over file permissions, so
+/// that a folder without write permission can't be written by them either, as for any other user.
+bool keepToPermissions() {
+    return geteuid() != 0 || prctl(PR_SET_SECUREBITS, SECBIT_NOROOT | SECBIT_NOROOT_LOCKED) == 0;
+}
+
+/// Whether a driver can be started that file permissions bind.
+bool permissionsCanBind() {
+    const pid_t child = fork();
+    if (child == 0) _exit(keepToPermissions() ? 0 : 1);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+enum class Powers { Own, BoundByPermissions };
+
 /// A driver of its own, on a saved game, that takes its commands as they are sent.
 class DriveProcess {
 public:
-    DriveProcess(const fs::path& data, const fs::path& errors) {
+    DriveProcess(const fs::path& data, const fs::path& errors, Powers powers = Powers::Own) {
         int input[2], output[2];
         if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
         pid_ = fork();
         if (pid_ == 0) {
+            if (powers == Powers::BoundByPermissions && !keepToPermissions()) _exit(126);
             dup2(input[0], STDIN_FILENO);
             dup2(output[1], STDOUT_FILENO);
             dup2(open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDERR_FILENO);
@@ -63,10 +84,15 @@ public:
         return line;
     }
 
-    int storedStars() {
+    nlohmann::json state() {
         send("state\n");
         const std::string line = readLine();
-        return line.empty() ? -1 : nlohmann::json::parse(line)["store"].value("StarIndex", -1);
+        return line.empty() ? nlohmann::json() : nlohmann::json::parse(line);
+    }
+
+    int storedStars() {
+        nlohmann::json now = state();
+        return now.is_null() ? -1 : now["store"].value("StarIndex", -1);
     }
 
     /// Ends its input, and returns its exit code once it has ended.
@@ -156,6 +182,87 @@ TEST(SavedGames, ThatCannotBeLockedArePlayedFromMemoryWithOneLine) {
     EXPECT_THAT(messages, HasSubstr("cannot be saved"));
     EXPECT_EQ(std::ranges::count(messages, '\n'), 1) << messages;
     EXPECT_EQ(Store(data.path() / "store.db").getInt(keys::kStars), 7);
+}
+
+/// The lock is opened as it is found, and a folder whose "lock" is anything but a plain file is one that can't be
+/// locked.
+TEST(SavedGames, WhoseLockIsNoPlainFileArePlayedFromMemoryAtOnce) {
+    const ScratchFolder scratch;
+    const fs::path data = scratch.path() / "saved", outside = scratch.path() / "outside";
+    const auto playOn = [&](const char* kind, const std::function<void()>& makeLock) {
+        SCOPED_TRACE(kind);
+        const fs::path errors = scratch.path() / "errors";
+        fs::remove_all(data);
+        DriveProcess earlier(data, errors);
+        earlier.send(fmt::format("store {} 7\n", keys::kStars));
+        ASSERT_EQ(earlier.finish(), 0);
+        fs::remove(data / "lock");
+        makeLock();
+        const auto lock = fs::symlink_status(data / "lock").type();
+
+        DriveProcess game(data, errors);
+        ASSERT_EQ(game.storedStars(), 7) << "the driver waits on its lock";  // It is killed as it goes.
+        game.send("open game 1\nplay\nwait 3\n");
+        EXPECT_EQ(game.storedStars(), 10);
+        EXPECT_EQ(game.finish(), 0);
+
+        const std::string messages = textOf(errors);
+        EXPECT_THAT(messages, HasSubstr("cannot be saved"));
+        EXPECT_EQ(std::ranges::count(messages, '\n'), 1) << messages;
+        EXPECT_EQ(Store(data / "store.db").getInt(keys::kStars), 7);
+        EXPECT_EQ(fs::symlink_status(data / "lock").type(), lock);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(outside))) << "a file was made outside the folder";
+    };
+    playOn("a named pipe", [&] { ASSERT_EQ(mkfifo((data / "lock").c_str(), 0644), 0); });
+    playOn("a link to a missing file", [&] { fs::create_symlink(outside, data / "lock"); });
+}
+
+/// A kiosk or school account with a read-only home, or a disk mounted read-only: the saved game is shown as it is, and
+/// played on in memory.
+TEST(SavedGames, ThatCannotBeWrittenAreReadAndLeftAsTheyAre) {
+    if (!permissionsCanBind()) GTEST_SKIP() << "this root can't let go of its power over file permissions";
+    struct Case {
+        const char* name;
+        bool killed;  ///< The last copy was killed, and what it saved is still in the log beside the file.
+        bool withoutLock;
+    };
+    for (const auto& [name, killed, withoutLock] :
+         {Case{"closed", false, false}, Case{"killed", true, false}, Case{"closed, without its lock", false, true}}) {
+        SCOPED_TRACE(name);
+        const ScratchFolder scratch;
+        const fs::path data = scratch.path() / "saved", errors = scratch.path() / "errors";
+        {
+            DriveProcess last(data, errors);
+            last.send(fmt::format("store {} 7\nstore {} 1\n", keys::kStars, keys::decoration(1, 1)));
+            ASSERT_EQ(last.storedStars(), 7);
+            if (killed) last.kill();
+            else last.finish();
+        }
+        ASSERT_EQ(fs::exists(data / "store.db-wal"), killed);
+        if (withoutLock) fs::remove(data / "lock");
+        for (const auto& file : fs::directory_iterator(data)) fs::permissions(file, fs::perms(0444));
+        fs::permissions(data, fs::perms(0555));
+        const auto before = digestOf(data);
+
+        DriveProcess game(data, errors, Powers::BoundByPermissions);
+        game.send("open room 1\n");
+        nlohmann::json room = game.state();
+        EXPECT_FALSE(room.is_null()) << textOf(errors);
+        EXPECT_EQ(room["store"].value(keys::kStars, 0), 7);
+        const auto shown = [&](const nlohmann::json& node) {
+            return node.value("name", "") == "MainView_Object1_new.png" && node.value("visible", false);
+        };
+        EXPECT_TRUE(std::ranges::any_of(room["nodes"], shown)) << "the decoration is missing from its room";
+        game.send("open game 1\nplay\nwait 3\n");
+        EXPECT_EQ(game.storedStars(), 10);
+        EXPECT_EQ(game.finish(), 0);
+
+        const std::string messages = textOf(errors);
+        EXPECT_THAT(messages, HasSubstr("cannot be saved"));
+        EXPECT_EQ(std::ranges::count(messages, '\n'), 1) << messages;
+        EXPECT_EQ(digestOf(data), before);
+        fs::permissions(data, fs::perms(0755));
+    }
 }
 
 }  // namespace
