@@ -268,7 +268,7 @@ void run(const std::vector<std::string>& only) {
     const double floorMemory = inOwnProcess(measureFloorMemory)[0];
     const Figures days = inOwnProcess(measureDays);
     printTotal("peak memory over all scenes", std::max(worst[3], days[2]), floorMemory + 64, "MiB",
-               fmt::format("floor {:.0f} MiB", floorMemory));
+               fmt::format("floor {:.0f} MiB; the scenes {:.0f}, the days {:.0f}", floorMemory, worst[3], days[2]));
     printTotal("memory after 20 game days", days[1], days[0] + 5, "MiB",
                fmt::format("after 2 days {:.1f} MiB", days[0]));
     if (std::string_view(POMVALE_BAKE_COMMAND).empty())
