@@ -313,7 +313,7 @@ int main(int argc, char** argv) {
         "Measures the release build on software OpenGL, and prints each figure beside its limit: every\n"
         "scene's frame, logic and build in an offscreen window; the cores that it keeps busy in a real\n"
         "window, where there is a display; then the start, the memory through twenty game days and the\n"
-        "baking of the assets. docs/performance.md explains the figures. It takes some minutes.\n",
+        "baking of the assets. docs/performance.md explains the figures. A whole run takes some ten minutes.\n",
         "pomvale-bench");
     parser.add_option("SCENE", only, "Measure only these scenes, and none of the totals")
         ->type_name("NAME")
