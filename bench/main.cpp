@@ -1,9 +1,12 @@
 // Measures the release build on software OpenGL. docs/performance.md explains the figures.
 // With class names as arguments, it measures only those scenes.
 
+#include <fmt/ranges.h>
 #include <sched.h>
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <thread>
 
@@ -265,18 +268,63 @@ void run(const std::vector<std::string>& only) {
     const double floorMemory = inOwnProcess(measureFloorMemory)[0];
     const Figures days = inOwnProcess(measureDays);
     printTotal("peak memory over all scenes", std::max(worst[3], days[2]), floorMemory + 64, "MiB",
-               fmt::format("floor {:.0f} MiB", floorMemory));
+               fmt::format("floor {:.0f} MiB; the scenes {:.0f}, the days {:.0f}", floorMemory, worst[3], days[2]));
     printTotal("memory after 20 game days", days[1], days[0] + 5, "MiB",
                fmt::format("after 2 days {:.1f} MiB", days[0]));
+    if (std::string_view(POMVALE_BAKE_COMMAND).empty())
+        return fmt::print("\nThis build has no baker, so baking is not measured.\n");
     printTotal("baking all assets from nothing, 8 cores", inOwnProcess(measureBaking)[0], 60, "s");
+}
+
+/// The names of the scenes, a few to an indented line.
+std::string sceneList() {
+    constexpr std::size_t kWidth = 100;
+    std::string list = " ";
+    std::size_t width = 1;
+    for (const std::string& name : sceneNames()) {
+        if (width + 1 + name.size() > kWidth) {
+            list += "\n ";
+            width = 1;
+        }
+        list += " " + name;
+        width += 1 + name.size();
+    }
+    return list;
+}
+
+/// Takes a scene's name in any case, and gives it as the catalogue spells it; refuses a name that no scene has.
+std::string knownScene(std::string& name) {
+    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
+    for (const std::string& known : sceneNames()) {
+        if (std::ranges::equal(known, name, {}, lower, lower)) {
+            name = known;
+            return {};
+        }
+    }
+    return fmt::format("there is no scene {}. The scenes are:\n{}", name, sceneList());
 }
 
 }  // namespace
 }  // namespace pomvale::bench
 
 int main(int argc, char** argv) {
+    std::vector<std::string> only;
+    CLI::App parser(
+        "Measures the release build on software OpenGL, and prints each figure beside its limit: every\n"
+        "scene's frame, logic and build in an offscreen window; the cores that it keeps busy in a real\n"
+        "window, where there is a display; then the start, the memory through twenty game days and the\n"
+        "baking of the assets. docs/performance.md explains the figures. A whole run takes some ten minutes.\n",
+        "pomvale-bench");
+    parser.add_option("SCENE", only, "Measure only these scenes, and none of the totals")
+        ->type_name("NAME")
+        ->transform(CLI::Validator(pomvale::bench::knownScene, ""));
+    parser.footer("The scenes, by the name of their layer's class, in the order in which they are measured:\n" +
+                  pomvale::bench::sceneList());
     try {
-        pomvale::bench::run({argv + 1, argv + argc});
+        parser.parse(argc, argv);
+        pomvale::bench::run(only);
+    } catch (const CLI::ParseError& request) {
+        return parser.exit(request);
     } catch (const std::runtime_error& error) {
         engine::logError("{}", error.what());
         return 1;

@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kChannels = 32;
 constexpr int kAllChannels = -1;
-constexpr std::size_t kCacheBudgetBytes = 4 << 20;
 static_assert(engine::mixLevel(1) == MIX_MAX_VOLUME);
 
 class SdlMixer : public engine::Mixer {
@@ -114,7 +113,7 @@ private:
         std::size_t bytes = 0;
         cache_.remove_if([&](const Cached& cached) {
             bytes += cached.chunk ? cached.chunk->alen : 0;
-            return bytes > kCacheBudgetBytes && !isPlaying(cached.chunk.get());
+            return bytes > engine::kSoundCacheBytes && !isPlaying(cached.chunk.get());
         });
     }
 

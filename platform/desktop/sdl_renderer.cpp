@@ -227,6 +227,11 @@ void SdlRenderer::reclaimMemory() {
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 0);  // Erases nothing, so the kept frame stays as it is.
     SDL_RenderDrawPoint(renderer_.get(), 0, 0);
     finish();
+#ifdef __GLIBC__
+    // The allocator keeps the free room that pictures and the driver's work leave between what lives on, in an arena
+    // for each thread; over days of play it adds up. This gives it back, in a few milliseconds.
+    malloc_trim(0);
+#endif
 }
 
 std::unique_ptr<Surface> SdlRenderer::makeTarget(Size size) {

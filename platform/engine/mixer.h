@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -20,6 +21,9 @@ struct Volumes {
 
 /// A volume in the steps of the mix, from 0 to 128, as every mixer sets it.
 constexpr int mixLevel(float volume) { return int(volume * 128); }
+
+/// A mixer keeps the effects that it has decoded up to this size, the last played first, and drops none that plays.
+constexpr std::size_t kSoundCacheBytes = 4 << 20;
 
 /// What makes the sound. This base makes none, and serves where there is no sound device.
 class Mixer {

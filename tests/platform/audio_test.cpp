@@ -1,6 +1,8 @@
 // What a listener hears of the mix: the rest goes down while a voice speaks and comes back after it, the switches
 // silence what they silence, and voices that come together are said one after the other.
 
+#include <filesystem>
+
 #include "desktop/folders.h"
 #include "drive/recording_mixer.h"
 #include "drive/scratch_folder.h"
@@ -216,6 +218,38 @@ TEST_F(Mix, ALineThatWaitedHasItsTimeFromWhenItBegins) {
     audio().stopAllEffects();
     wait(3);
     EXPECT_EQ(mixer.recording().lines.size(), 8u);
+}
+
+/// Over days of play a driver hears most of the game's sounds, which decoded are several times the budget.
+TEST_F(Mix, KeepsTheSoundsThatItDecodedWithinTheBudgetOfTheWindowsMixer) {
+    audio().playMusic(kMusic);
+    const std::size_t music = mixer.keptBytes();
+    std::vector<std::filesystem::path> sounds;
+    for (const auto& file : std::filesystem::directory_iterator(assets)) {
+        if (file.path().extension() == ".mp3" && file.path().filename() != kMusic) sounds.push_back(file.path());
+    }
+    std::ranges::sort(sounds);
+    std::size_t decoded = 0, largest = 0;
+    for (SoundId id = 1000; const auto& sound : sounds) {
+        mixer.startEffect(++id, sound.string(), false, SoundKind::Effect);
+        mixer.stopEffect(id);
+        const std::size_t bytes = decodeSound(sound.string()).value().size() * sizeof(std::int16_t);
+        decoded += bytes;
+        largest = std::max(largest, bytes);
+        ASSERT_LE(mixer.keptBytes(), kSoundCacheBytes + largest + music) << sound;
+    }
+    EXPECT_GT(decoded, 4 * kSoundCacheBytes);
+    wait(0.5f);
+    EXPECT_NEAR(musicGain(0, now()), 0, 0.01) << "the music that plays is kept";
+}
+
+TEST_F(Mix, LetsGoOfTheEffectsThatPlayedOutWhenItForgetsThem) {
+    const SoundId line = playEffect(kLine), motor = loopEffect(kMotor);
+    wait(2);
+    mixer.forget();
+    stopEffect(line);
+    stopEffect(motor);
+    EXPECT_THAT(mixer.stopped, ElementsAre(kMotor)) << "the line played out before, and is not noted";
 }
 
 }  // namespace

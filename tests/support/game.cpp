@@ -9,16 +9,6 @@
 
 namespace pomvale {
 
-std::vector<std::string> sceneNames() {
-    std::vector<std::string> names;
-    for (const SceneRow& scene : allScenes()) names.push_back(className(scene.layer));
-    return names;
-}
-
-const SceneRow& sceneRow(const std::string& name) {
-    return *std::ranges::find_if(allScenes(), [&](const SceneRow& row) { return className(row.layer) == name; });
-}
-
 Game::~Game() { EXPECT_THAT(files().missing(), IsEmpty()); }
 
 void Game::begin(GameId id) {

@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "app/catalogue.h"
 #include "drive/players.h"
+#include "drive/scene_tour.h"
 #include "drive/shortcuts.h"
 
 namespace pomvale {
@@ -51,10 +51,6 @@ private:
     GameId begun_ = kHomeScreen;
     int balanceAtBegin_ = 0;
 };
-
-/// The class names of every scene's layer, in the catalogue's order, and the row of one of them.
-std::vector<std::string> sceneNames();
-const SceneRow& sceneRow(const std::string& name);
 
 /// A picture's pixel at a window point, which counts from the bottom left.
 Color pixelAt(const Image& picture, Vec2 point);

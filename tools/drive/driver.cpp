@@ -196,10 +196,7 @@ Driver::Condition Driver::hears(std::string_view file) const {
 
 const std::vector<std::string>& Driver::stoppedSounds() const { return parts_->mixer.stopped; }
 
-void Driver::forgetSounds() {
-    parts_->mixer.played.clear();
-    parts_->mixer.stopped.clear();
-}
+void Driver::forgetSounds() { parts_->mixer.forget(); }
 
 std::vector<std::string> Driver::loops() const {
     std::vector<std::string> names;

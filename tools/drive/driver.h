@@ -92,7 +92,8 @@ public:
     int timesHeard(std::string_view file) const;
     /// Comes true when the sound is played from now on.
     Condition hears(std::string_view file) const;
-    /// The effects that were stopped one by one, whether they had played out or not.
+    /// The effects that were stopped one by one, whether they had played out or not; but not those that had played out
+    /// before the sounds were last forgotten.
     const std::vector<std::string>& stoppedSounds() const;
     void forgetSounds();
     /// The looping effects that are playing now.

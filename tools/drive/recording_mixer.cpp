@@ -70,6 +70,12 @@ void RecordingMixer::setEffectsPaused(bool paused) {
     for (Playing& channel : channels_) channel.paused = paused;
 }
 
+void RecordingMixer::forget() {
+    played.clear();
+    stopped.clear();
+    std::erase_if(effects_, [&](const auto& effect) { return !isPlaying(effect.first); });
+}
+
 bool RecordingMixer::isPlaying(engine::SoundId id) const {
     return id != 0 && std::ranges::any_of(channels_, [&](const Playing& channel) { return channel.id == id; });
 }
@@ -104,11 +110,35 @@ void RecordingMixer::record(bool on) {
 }
 
 std::shared_ptr<const Samples> RecordingMixer::load(const std::string& path) {
-    auto& cached = cache_[path];
-    if (!cached) {
-        if (auto samples = decodeSound(path)) cached = std::make_shared<const Samples>(std::move(*samples));
+    const auto cached = std::ranges::find(cache_, path, &Cached::path);
+    if (cached != cache_.end()) {
+        cache_.splice(cache_.begin(), cache_, cached);
+        return cache_.front().samples;
     }
-    return cached;
+    auto samples = decodeSound(path);
+    if (!samples) return nullptr;
+    trimCache();
+    cache_.push_front({path, std::make_shared<const Samples>(std::move(*samples))});
+    return cache_.front().samples;
+}
+
+std::size_t RecordingMixer::keptBytes() const {
+    std::size_t bytes = 0;
+    for (const Cached& cached : cache_) bytes += cached.samples->size() * sizeof(std::int16_t);
+    return bytes;
+}
+
+bool RecordingMixer::isPlaying(const Samples* samples) const {
+    return music_.samples.get() == samples ||
+           std::ranges::any_of(channels_, [&](const Playing& channel) { return channel.samples.get() == samples; });
+}
+
+void RecordingMixer::trimCache() {
+    std::size_t bytes = 0;
+    cache_.remove_if([&](const Cached& cached) {
+        bytes += cached.samples->size() * sizeof(std::int16_t);
+        return bytes > engine::kSoundCacheBytes && !isPlaying(cached.samples.get());
+    });
 }
 
 void RecordingMixer::end(Playing& channel) {

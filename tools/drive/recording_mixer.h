@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,7 +27,8 @@ struct Recording {
 
 /// Notes what it is asked to play, and mixes it in memory as the window's mixer plays it through the sound device:
 /// the music and 32 channels of effects, each at its volume in the mix's steps, added up one by one and clipped to
-/// 16 bits. The mix is kept only while it is recorded.
+/// 16 bits. The mix is kept only while it is recorded. Like the window's mixer, it keeps the sounds that it has decoded
+/// up to engine::kSoundCacheBytes.
 class RecordingMixer : public engine::Mixer {
 public:
     explicit RecordingMixer(std::string assetFolder);
@@ -45,6 +47,10 @@ public:
     /// Begins to keep the mix afresh, or stops keeping it.
     void record(bool on);
     const Recording& recording() const { return recording_; }
+    /// Empties the lists below, and lets go of the effects that have played out.
+    void forget();
+    /// The bytes of the decoded sounds that it keeps.
+    std::size_t keptBytes() const;
 
     std::vector<std::string> played, stopped;
     std::map<engine::SoundId, std::string> loops;  ///< The looping effects that have not been stopped.
@@ -71,8 +77,16 @@ private:
     void end(Playing& channel);
     void mixSample();
 
+    struct Cached {
+        std::string path;
+        std::shared_ptr<const Samples> samples;
+    };
+
+    bool isPlaying(const Samples* samples) const;
+    void trimCache();
+
     std::string assetFolder_;
-    std::map<std::string, std::shared_ptr<const Samples>> cache_;
+    std::list<Cached> cache_;  ///< The last played first.
     std::map<engine::SoundId, std::string> effects_;
     std::array<Playing, 32> channels_;
     Playing music_;

@@ -1,9 +1,24 @@
 #include "drive/scene_tour.h"
 
+#include <algorithm>
+
 #include "drive/players.h"
 #include "drive/players/house_player.h"
 
 namespace pomvale {
+
+std::vector<std::string> sceneNames() {
+    std::vector<std::string> names;
+    for (const SceneRow& scene : allScenes()) names.push_back(className(scene.layer));
+    return names;
+}
+
+const SceneRow& sceneRow(std::string_view name) {
+    const auto row =
+        std::ranges::find_if(allScenes(), [&](const SceneRow& scene) { return className(scene.layer) == name; });
+    if (row == allScenes().end()) throw DriveError(fmt::format("there is no scene {}", name));
+    return *row;
+}
 
 void tourScene(Driver& driver, const SceneRow& scene) {
     if (hasPlayer(driver.sceneName())) {

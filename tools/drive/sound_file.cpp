@@ -38,6 +38,7 @@ std::optional<Samples> decodeSound(const std::string& path) {
     }
     mpg123_close(decoder.get());
     if (status != MPG123_DONE || samples.empty()) return std::nullopt;
+    samples.shrink_to_fit();  // Sounds are kept in a cache that counts their samples.
     return samples;
 }
 
