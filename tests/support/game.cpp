@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
+#include <sstream>
 
 #include "core/store_keys.h"
 #include "overlays/hint_congratulations.h"
@@ -82,6 +84,12 @@ void Game::expectBackLeadsTo(std::string_view scene) {
     back();
     wait(1.1f);
     EXPECT_EQ(sceneName(), scene);
+}
+
+std::string textOf(const std::filesystem::path& file) {
+    std::ostringstream content;
+    content << std::ifstream(file, std::ios::binary).rdbuf();
+    return std::move(content).str();
 }
 
 Color pixelAt(const Image& picture, Vec2 point) {

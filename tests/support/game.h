@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <string>
+
 #include "drive/players.h"
 #include "drive/scene_tour.h"
 #include "drive/shortcuts.h"
@@ -56,6 +59,8 @@ private:
 Color pixelAt(const Image& picture, Vec2 point);
 /// How many pixels differ between two screenshots at the height `y`, from `left` to just short of `right`.
 int changedInRow(const Image& before, const Image& after, int y, int left, int right);
+/// A file's whole content, as it is.
+std::string textOf(const std::filesystem::path& file);
 
 }  // namespace pomvale
 

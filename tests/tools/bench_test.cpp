@@ -1,8 +1,5 @@
 #include <sys/wait.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "drive/scratch_folder.h"
 #include "support/game.h"
 
@@ -15,12 +12,6 @@ struct Outcome {
     int exitCode;
     std::string output, errors;
 };
-
-std::string textOf(const std::filesystem::path& file) {
-    std::ostringstream content;
-    content << std::ifstream(file).rdbuf();
-    return std::move(content).str();
-}
 
 /// The bench as a user starts it, with these arguments, on no display.
 Outcome bench(const std::string& arguments) {

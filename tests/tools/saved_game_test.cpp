@@ -7,10 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "core/store_keys.h"
 #include "drive/scratch_folder.h"
@@ -114,18 +112,23 @@ private:
     std::string read_;
 };
 
-std::string textOf(const fs::path& file) {
-    std::ostringstream content;
-    content << std::ifstream(file, std::ios::binary).rdbuf();
-    return std::move(content).str();
-}
-
 /// Every file of a folder, with a digest of its content.
 std::map<fs::path, std::size_t> digestOf(const fs::path& folder) {
     std::map<fs::path, std::size_t> files;
     for (const auto& file : fs::directory_iterator(folder))
         files[file.path().filename()] = std::hash<std::string>()(textOf(file.path()));
     return files;
+}
+
+/// Wins a game on a saved game that can't be saved: the stars count in memory, and the driver says once why they aren't
+/// saved.
+void expectWonFromMemory(DriveProcess& game, const fs::path& errors) {
+    game.send("open game 1\nplay\nwait 3\n");
+    EXPECT_EQ(game.storedStars(), 10);
+    EXPECT_EQ(game.finish(), 0);
+    const std::string messages = textOf(errors);
+    EXPECT_THAT(messages, HasSubstr("cannot be saved"));
+    EXPECT_EQ(std::ranges::count(messages, '\n'), 1) << messages;
 }
 
 /// Two copies of the game on one saved game would each keep the balance in memory, and the last to write would win.
@@ -202,13 +205,7 @@ TEST(SavedGames, WhoseLockIsNoPlainFileArePlayedFromMemoryAtOnce) {
 
         DriveProcess game(data, errors);
         ASSERT_EQ(game.storedStars(), 7) << "the driver waits on its lock";  // It is killed as it goes.
-        game.send("open game 1\nplay\nwait 3\n");
-        EXPECT_EQ(game.storedStars(), 10);
-        EXPECT_EQ(game.finish(), 0);
-
-        const std::string messages = textOf(errors);
-        EXPECT_THAT(messages, HasSubstr("cannot be saved"));
-        EXPECT_EQ(std::ranges::count(messages, '\n'), 1) << messages;
+        expectWonFromMemory(game, errors);
         EXPECT_EQ(Store(data / "store.db").getInt(keys::kStars), 7);
         EXPECT_EQ(fs::symlink_status(data / "lock").type(), lock);
         EXPECT_FALSE(fs::exists(fs::symlink_status(outside))) << "a file was made outside the folder";
@@ -253,13 +250,7 @@ TEST(SavedGames, ThatCannotBeWrittenAreReadAndLeftAsTheyAre) {
             return node.value("name", "") == "MainView_Object1_new.png" && node.value("visible", false);
         };
         EXPECT_TRUE(std::ranges::any_of(room["nodes"], shown)) << "the decoration is missing from its room";
-        game.send("open game 1\nplay\nwait 3\n");
-        EXPECT_EQ(game.storedStars(), 10);
-        EXPECT_EQ(game.finish(), 0);
-
-        const std::string messages = textOf(errors);
-        EXPECT_THAT(messages, HasSubstr("cannot be saved"));
-        EXPECT_EQ(std::ranges::count(messages, '\n'), 1) << messages;
+        expectWonFromMemory(game, errors);
         EXPECT_EQ(digestOf(data), before);
         fs::permissions(data, fs::perms(0755));
     }
