@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string_view>
 #include <utility>
@@ -117,25 +120,65 @@ int Store::load() {
 }
 
 // Nothing is made or changed beside a file that is only read. The log beside it holds what a killed copy saved last,
-// and SQLite reads it with the index that copy left. Without a log the file holds everything, and so it does without
-// the index, which SQLite removes only once the log is in the file: then the file is read alone, which needs nothing
-// made.
+// and SQLite reads it in place with the index that copy left; where the index is missing or can't be read, SQLite
+// can't make one beside a file that is only read, and the log is read from a private copy. Without a log the file holds
+// everything, and so it does without the index, which SQLite removes only once the log is in the file: then the file is
+// read alone, which needs nothing made.
 void Store::loadReadOnly() {
     std::error_code error;
-    if (!(std::filesystem::exists(file_ + "-wal", error) && loadReadOnly("mode=ro&readonly_shm=1")))
-        loadReadOnly("immutable=1");
+    if (!(std::filesystem::exists(file_ + "-wal", error) &&
+          (loadReadOnly(file_, "mode=ro&readonly_shm=1") || loadPrivateCopy())))
+        loadReadOnly(file_, "immutable=1");
     database_.reset();
 }
 
-bool Store::loadReadOnly(std::string_view query) {
+bool Store::loadReadOnly(const std::string& file, std::string_view query) {
     sqlite3* database = nullptr;
     const int opened =
-        sqlite3_open_v2(uriOf(file_, query).c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        sqlite3_open_v2(uriOf(file, query).c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     database_.reset(database);
     values_.clear();
     if (opened != SQLITE_OK) return false;
     sqlite3_busy_timeout(database, 500);
     return readAll(database) == SQLITE_DONE;
+}
+
+// The file and its log are copied, without the index, into a folder that only this process may enter, where SQLite
+// rebuilds the index from the log as it does after a kill; the folder goes as soon as they are read. Nobody writes the
+// originals meanwhile: a copy that could would hold the saved game's lock, and then this one would not have started.
+// Where no copy can be made, the file is read without its log, and that is said.
+bool Store::loadPrivateCopy() {
+    namespace fs = std::filesystem;
+    const fs::path file = file_, log = file_ + "-wal";
+    const auto giveUp = [&](std::string_view why) {
+        logError("what was saved last in {} can't be read: {}; the game shows what was saved before", log.string(),
+                 why);
+        return false;
+    };
+    std::error_code error;
+    const fs::path temporary = fs::temp_directory_path(error);
+    if (error) return giveUp(error.message());
+    const std::uintmax_t size = fs::file_size(file, error), logSize = error ? 0 : fs::file_size(log, error);
+    if (error) return giveUp(error.message());
+    // The index takes 32 KiB for each 4096 pages of the log, of 4 KiB and more each.
+    const std::uintmax_t needed = size + logSize + logSize / 128 + (64 << 10),
+                         room = fs::space(temporary, error).available;
+    if (!error && room < needed)
+        return giveUp(fmt::format("{} has no room for a copy of {} bytes", temporary.string(), needed));
+    std::string folder = temporary / "store-XXXXXX";
+    if (!mkdtemp(folder.data())) return giveUp(fmt::format("{}: {}", temporary.string(), std::strerror(errno)));
+
+    const std::string copy = fs::path(folder) / file.filename();
+    std::error_code ignored;
+    for (const auto& [from, to] : {std::pair{file, fs::path(copy)}, {log, fs::path(copy + "-wal")}}) {
+        if (!fs::copy_file(from, to, error)) break;
+        fs::permissions(to, fs::perms::owner_read | fs::perms::owner_write, ignored);
+    }
+    const bool read = !error && loadReadOnly(copy, "mode=ro");
+    database_.reset();
+    fs::remove_all(folder, ignored);
+    if (error) return giveUp(fmt::format("{}: {}", folder, error.message()));
+    return read;
 }
 
 int Store::readAll(sqlite3* database) {

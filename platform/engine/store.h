@@ -39,7 +39,8 @@ public:
 private:
     int load();
     void loadReadOnly();
-    bool loadReadOnly(std::string_view query);
+    bool loadReadOnly(const std::string& file, std::string_view query);
+    bool loadPrivateCopy();
     int readAll(sqlite3* database);
     void setAside();
     bool write();

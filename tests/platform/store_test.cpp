@@ -4,8 +4,11 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <fstream>
+#include <map>
 #include <random>
+#include <tuple>
 
 #include "drive/scratch_folder.h"
 #include "engine/folder_lock.h"
@@ -108,6 +111,46 @@ TEST_F(Stores, ThatAreRefusedTheFileReadItButLeaveItAloneAndSaySoOnce) {
     EXPECT_THAT(messages, HasSubstr("cannot be saved in " + file + ": it is locked"));
     EXPECT_EQ(std::ranges::count(messages, '\n'), 1);
     EXPECT_EQ(Store(file).getInt("stars"), 7);
+}
+
+/// The file and the log of a copy that was killed, without the index that SQLite keeps beside them, which a folder that
+/// can't be written could not have made: the log is read from a private copy, which goes at once, or, where no copy
+/// can be made, the file alone, with a word.
+TEST_F(Stores, ThatAreRefusedTheFileReadTheLogOfAKilledCopyWithoutItsIndex) {
+    namespace fs = std::filesystem;
+    const fs::path saved = folder.path() / "saved", temporary = folder.path() / "temporary";
+    fs::create_directories(saved);
+    fs::create_directories(temporary);
+    Store(file).save("stars", 42);
+    {
+        Store last(file);
+        last.save("stars", 55);
+        for (const char* suffix : {"", "-wal"})
+            fs::copy_file(file + suffix, saved / (std::string("store.db") + suffix));
+    }
+    const auto contents = [&] {
+        std::map<fs::path, std::string> files;
+        for (const auto& entry : fs::directory_iterator(saved)) files[entry.path().filename()] = textOf(entry.path());
+        return files;
+    };
+    const auto before = contents();
+    const std::string outerTemporary = getenv("TMPDIR") ? getenv("TMPDIR") : "";
+
+    for (const auto& [name, temporaryFolder, stars] :
+         {std::tuple{"with a copy", temporary, 55}, {"without a folder for the copy", folder.path() / "missing", 42}}) {
+        SCOPED_TRACE(name);
+        setenv("TMPDIR", temporaryFolder.c_str(), 1);
+        testing::internal::CaptureStderr();
+        const Store refused(saved / "store.db", "it is locked");
+        const std::string messages = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(refused.getInt("stars"), stars);
+        if (stars == 42) EXPECT_THAT(messages, HasSubstr("saved last in " + (saved / "store.db-wal").string()));
+        else EXPECT_EQ(messages, "");
+        EXPECT_EQ(contents(), before);
+        EXPECT_TRUE(fs::is_empty(temporary)) << "the copy was left behind";
+    }
+    if (outerTemporary.empty()) unsetenv("TMPDIR");
+    else setenv("TMPDIR", outerTemporary.c_str(), 1);
 }
 
 TEST(FolderLocks, KeepAFolderToOneHolderUntilItLetsGo) {

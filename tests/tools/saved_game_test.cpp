@@ -220,14 +220,22 @@ TEST(SavedGames, ThatCannotBeWrittenAreReadAndLeftAsTheyAre) {
     if (!permissionsCanBind()) GTEST_SKIP() << "this root can't let go of its power over file permissions";
     struct Case {
         const char* name;
-        bool killed;  ///< The last copy was killed, and what it saved is still in the log beside the file.
+        bool killed;        ///< The last copy was killed, and what it saved is still in the log beside the file.
+        bool withoutIndex;  ///< The index of that log, which SQLite keeps beside it, was not copied with it.
         bool withoutLock;
     };
-    for (const auto& [name, killed, withoutLock] :
-         {Case{"closed", false, false}, Case{"killed", true, false}, Case{"closed, without its lock", false, true}}) {
+    for (const auto& [name, killed, withoutIndex, withoutLock] :
+         {Case{"closed", false, false, false}, Case{"killed", true, false, false},
+          Case{"killed, without the index of its log", true, true, false},
+          Case{"closed, without its lock", false, false, true}}) {
         SCOPED_TRACE(name);
         const ScratchFolder scratch;
         const fs::path data = scratch.path() / "saved", errors = scratch.path() / "errors";
+        {
+            DriveProcess earlier(data, errors);  // Progress that the last copy went beyond.
+            earlier.send(fmt::format("store {} 4\n", keys::kStars));
+            ASSERT_EQ(earlier.finish(), 0);
+        }
         {
             DriveProcess last(data, errors);
             last.send(fmt::format("store {} 7\nstore {} 1\n", keys::kStars, keys::decoration(1, 1)));
@@ -236,6 +244,7 @@ TEST(SavedGames, ThatCannotBeWrittenAreReadAndLeftAsTheyAre) {
             else last.finish();
         }
         ASSERT_EQ(fs::exists(data / "store.db-wal"), killed);
+        if (withoutIndex) fs::remove(data / "store.db-shm");
         if (withoutLock) fs::remove(data / "lock");
         for (const auto& file : fs::directory_iterator(data)) fs::permissions(file, fs::perms(0444));
         fs::permissions(data, fs::perms(0555));
