@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "desktop/sdl_renderer.h"
+#include "desktop/window_events.h"
 #include "desktop/window_fit.h"
 #include "desktop/window_manager.h"
 
@@ -61,6 +62,19 @@ WindowHandle openWindow(const WindowSetup& setup) {
     return window;
 }
 
+WindowEvent kindOf(Uint8 event) {
+    switch (event) {
+        case SDL_WINDOWEVENT_SHOWN: return WindowEvent::Shown;
+        case SDL_WINDOWEVENT_HIDDEN: return WindowEvent::Hidden;
+        case SDL_WINDOWEVENT_EXPOSED: return WindowEvent::Exposed;
+        case SDL_WINDOWEVENT_MINIMIZED: return WindowEvent::Minimised;
+        case SDL_WINDOWEVENT_MAXIMIZED: return WindowEvent::Maximised;
+        case SDL_WINDOWEVENT_RESTORED: return WindowEvent::Restored;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return WindowEvent::Resized;
+        default: return WindowEvent::Other;
+    }
+}
+
 /// Turns SDL's events into the engine's. SDL reports the first finger on a touch screen as the mouse.
 class EventPump {
 public:
@@ -70,7 +84,7 @@ public:
     /// Returns only while the window can be seen, or is closing.
     void pump() {
         SDL_Event event;
-        while (!engine::director().hasEnded() && (minimised_ ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)))
+        while (!engine::director().hasEnded() && (inBackground_ ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)))
             handle(event);
     }
 
@@ -97,26 +111,14 @@ private:
     }
 
     void handle(const SDL_WindowEvent& event) {
-        switch (event.event) {
-            case SDL_WINDOWEVENT_FOCUS_LOST: engine::input().postUp(pointer_); break;
-            case SDL_WINDOWEVENT_MINIMIZED:
-            case SDL_WINDOWEVENT_HIDDEN: setMinimised(true); break;
-            case SDL_WINDOWEVENT_RESTORED:
-            case SDL_WINDOWEVENT_MAXIMIZED:
-            case SDL_WINDOWEVENT_SHOWN: setMinimised(false); break;
-        }
-        switch (event.event) {
-            // What the window showed may be gone, and its back buffer with it.
-            case SDL_WINDOWEVENT_SHOWN:
-            case SDL_WINDOWEVENT_EXPOSED:
-            case SDL_WINDOWEVENT_RESTORED:
-            case SDL_WINDOWEVENT_MAXIMIZED:
-            case SDL_WINDOWEVENT_SIZE_CHANGED: engine_.damageAll(); break;
-        }
-    }
-
-    void setMinimised(bool minimised) {
-        if (std::exchange(minimised_, minimised) != minimised) setBackground_(minimised);
+        if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) engine::input().postUp(pointer_);
+        const Uint32 flags = SDL_GetWindowFlags(SDL_GetWindowFromID(event.windowID));
+        const WindowResponse response =
+            respondTo(kindOf(event.event),
+                      {.hidden = (flags & SDL_WINDOW_HIDDEN) != 0, .minimised = (flags & SDL_WINDOW_MINIMIZED) != 0});
+        if (std::exchange(inBackground_, response.inBackground) != response.inBackground)
+            setBackground_(response.inBackground);
+        if (response.redraw) engine_.damageAll();
     }
 
     /// A drag that leaves the window stays at its edge, as a finger would.
@@ -131,7 +133,7 @@ private:
     engine::Engine& engine_;
     const std::function<void(bool)>& setBackground_;
     engine::Vec2 pointer_;
-    bool minimised_ = false;
+    bool inBackground_ = false;
 };
 
 }  // namespace
