@@ -4,13 +4,16 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 #include <utility>
 
+#include "desktop/images.h"
 #include "desktop/sdl_renderer.h"
 #include "desktop/window_events.h"
 #include "desktop/window_fit.h"
 #include "desktop/window_manager.h"
+#include "engine/log.h"
 
 namespace desktop {
 namespace {
@@ -60,6 +63,37 @@ WindowHandle openWindow(const WindowSetup& setup) {
     if (!window) throw std::runtime_error(std::string("cannot open an OpenGL window: ") + SDL_GetError());
     if (setup.fullscreen) coverScreenIfUnmanaged(window.get());
     return window;
+}
+
+/// Sets the X window class (and the Wayland application id) of the windows made while this exists. SDL reads it from
+/// the environment; the programs that the game starts later don't inherit it.
+class WindowClass {
+public:
+    explicit WindowClass(const std::string& name) {
+        for (auto& [variable, before] : before_) {
+            if (const char* value = SDL_getenv(variable)) before = value;
+            if (!name.empty()) SDL_setenv(variable, name.c_str(), 1);
+        }
+    }
+    ~WindowClass() {
+        for (const auto& [variable, before] : before_) {
+            if (before) SDL_setenv(variable, before->c_str(), 1);
+            else unsetenv(variable);
+        }
+    }
+
+private:
+    std::pair<const char*, std::optional<std::string>> before_[2]{{"SDL_VIDEO_X11_WMCLASS", {}},
+                                                                  {"SDL_VIDEO_WAYLAND_WMCLASS", {}}};
+};
+
+/// The picture that task bars and window switchers show. Without it they show a common one, and the game goes on.
+void showIcon(SDL_Window* window, const std::filesystem::path& file) {
+    std::optional<engine::Image> icon = readPng(file);
+    if (!icon) return engine::logError("\"{}\" can't be read, and the window has no icon", file.filename().string());
+    const SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), icon->width, icon->height, 32,
+                                                                   icon->width * 4, SDL_PIXELFORMAT_RGBA32));
+    if (surface) SDL_SetWindowIcon(window, surface.get());
 }
 
 WindowEvent kindOf(Uint8 event) {
@@ -139,7 +173,9 @@ private:
 }  // namespace
 
 struct Window::Parts {
-    explicit Parts(const WindowSetup& setup) : window(openWindow(setup)), renderer(window.get(), !setup.offscreen) {}
+    explicit Parts(const WindowSetup& setup) : window(openWindow(setup)), renderer(window.get(), !setup.offscreen) {
+        if (!setup.icon.empty()) showIcon(window.get(), setup.icon);
+    }
 
     SdlPart video{SDL_INIT_VIDEO, "there is no display"};
     WindowHandle window;
@@ -153,6 +189,7 @@ Window::Window(const WindowSetup& setup) : offscreen_(setup.offscreen) {
     }
     try {
         const OpeningWatch watch;
+        const WindowClass windowClass(setup.name);
         parts_ = std::make_unique<Parts>(setup);
     } catch (const std::runtime_error& error) {
         throw NoWindow(error.what());

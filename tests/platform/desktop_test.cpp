@@ -68,6 +68,18 @@ TEST(DamagedAssets, OfEveryKindAreReportedOnceByNameAndDoNoHarm) {
     }
 }
 
+TEST(WindowIcon, AMissingOneIsReportedByNameAndTheWindowOpensAllTheSame) {
+    const fs::path baked = desktop::findAssetFolder({}, "pomvale");
+    const ScratchFolder empty;
+    for (const fs::path& icon : {baked / "pomvale.png", empty.path() / "pomvale.png"}) {
+        testing::internal::CaptureStderr();
+        const desktop::Window window({.icon = icon, .offscreen = true});
+        const std::string messages = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(messages.find("\"pomvale.png\"") != std::string::npos, !fs::exists(icon)) << messages;
+        EXPECT_EQ(window.size().width, 1024);
+    }
+}
+
 TEST(Sounds, StaleIdsAndEmptyNamesAreHarmlessAndNamesAreExact) {
     Stage stage;
     const SoundId stale = loopEffect("tap.mp3");
