@@ -21,6 +21,10 @@ endfunction()
 # whole is then a string, whose escapes come on top.
 string(REGEX REPLACE "([\"`$\\])" "\\\\\\1" quoted "${program}")
 string(REPLACE "%" "%%" quoted "${quoted}")
+if(program MATCHES "%")
+    message(WARNING "The desktop's menu may not start ${program}: launchers take a percent sign in the path for a "
+                    "field code. Choose a prefix without one.")
+endif()
 escape_string("\"${quoted}\"" EXEC)
 escape_string("${program}" TRY_EXEC)
 
