@@ -25,7 +25,8 @@ void play(const Options& options) {
     const auto assets = desktop::findAssetFolder(options.assets, kProgramName);
     const SavedGameLock savedGame(options.data);
 
-    desktop::Window window({.title = kTitle, .fullscreen = options.fullscreen});
+    desktop::Window window(
+        {.title = kTitle, .name = kProgramName, .icon = assets / "pomvale.png", .fullscreen = options.fullscreen});
     const auto mixer = desktop::openMixer();
     desktop::DesktopHost host(kTitle);
     Engine engine({assets, options.data, kSystemFont, kVoiceList, std::random_device{}(), savedGame.refusal()},

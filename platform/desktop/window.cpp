@@ -4,12 +4,16 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 #include <utility>
 
+#include "desktop/images.h"
 #include "desktop/sdl_renderer.h"
+#include "desktop/window_events.h"
 #include "desktop/window_fit.h"
 #include "desktop/window_manager.h"
+#include "engine/log.h"
 
 namespace desktop {
 namespace {
@@ -61,6 +65,50 @@ WindowHandle openWindow(const WindowSetup& setup) {
     return window;
 }
 
+/// Sets the X window class (and the Wayland application id) of the windows made while this exists. SDL reads it from
+/// the environment; the programs that the game starts later don't inherit it.
+class WindowClass {
+public:
+    explicit WindowClass(const std::string& name) {
+        for (auto& [variable, before] : before_) {
+            if (const char* value = SDL_getenv(variable)) before = value;
+            if (!name.empty()) SDL_setenv(variable, name.c_str(), 1);
+        }
+    }
+    ~WindowClass() {
+        for (const auto& [variable, before] : before_) {
+            if (before) SDL_setenv(variable, before->c_str(), 1);
+            else unsetenv(variable);
+        }
+    }
+
+private:
+    std::pair<const char*, std::optional<std::string>> before_[2]{{"SDL_VIDEO_X11_WMCLASS", {}},
+                                                                  {"SDL_VIDEO_WAYLAND_WMCLASS", {}}};
+};
+
+/// The picture that task bars and window switchers show. Without it they show a common one, and the game goes on.
+void showIcon(SDL_Window* window, const std::filesystem::path& file) {
+    std::optional<engine::Image> icon = readPng(file);
+    if (!icon) return engine::logError("\"{}\" can't be read, and the window has no icon", file.filename().string());
+    const SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), icon->width, icon->height, 32,
+                                                                   icon->width * 4, SDL_PIXELFORMAT_RGBA32));
+    if (surface) SDL_SetWindowIcon(window, surface.get());
+}
+
+WindowEvent kindOf(Uint8 event) {
+    switch (event) {
+        case SDL_WINDOWEVENT_SHOWN: return WindowEvent::Shown;
+        case SDL_WINDOWEVENT_HIDDEN: return WindowEvent::Hidden;
+        case SDL_WINDOWEVENT_EXPOSED: return WindowEvent::Exposed;
+        case SDL_WINDOWEVENT_MINIMIZED: return WindowEvent::Minimised;
+        case SDL_WINDOWEVENT_MAXIMIZED: return WindowEvent::Maximised;
+        case SDL_WINDOWEVENT_RESTORED: return WindowEvent::Restored;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return WindowEvent::Resized;
+        default: return WindowEvent::Other;
+    }
+}
+
 /// Turns SDL's events into the engine's. SDL reports the first finger on a touch screen as the mouse.
 class EventPump {
 public:
@@ -70,7 +118,7 @@ public:
     /// Returns only while the window can be seen, or is closing.
     void pump() {
         SDL_Event event;
-        while (!engine::director().hasEnded() && (minimised_ ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)))
+        while (!engine::director().hasEnded() && (inBackground_ ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)))
             handle(event);
     }
 
@@ -97,26 +145,14 @@ private:
     }
 
     void handle(const SDL_WindowEvent& event) {
-        switch (event.event) {
-            case SDL_WINDOWEVENT_FOCUS_LOST: engine::input().postUp(pointer_); break;
-            case SDL_WINDOWEVENT_MINIMIZED:
-            case SDL_WINDOWEVENT_HIDDEN: setMinimised(true); break;
-            case SDL_WINDOWEVENT_RESTORED:
-            case SDL_WINDOWEVENT_MAXIMIZED:
-            case SDL_WINDOWEVENT_SHOWN: setMinimised(false); break;
-        }
-        switch (event.event) {
-            // What the window showed may be gone, and its back buffer with it.
-            case SDL_WINDOWEVENT_SHOWN:
-            case SDL_WINDOWEVENT_EXPOSED:
-            case SDL_WINDOWEVENT_RESTORED:
-            case SDL_WINDOWEVENT_MAXIMIZED:
-            case SDL_WINDOWEVENT_SIZE_CHANGED: engine_.damageAll(); break;
-        }
-    }
-
-    void setMinimised(bool minimised) {
-        if (std::exchange(minimised_, minimised) != minimised) setBackground_(minimised);
+        if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) engine::input().postUp(pointer_);
+        const Uint32 flags = SDL_GetWindowFlags(SDL_GetWindowFromID(event.windowID));
+        const WindowResponse response =
+            respondTo(kindOf(event.event),
+                      {.hidden = (flags & SDL_WINDOW_HIDDEN) != 0, .minimised = (flags & SDL_WINDOW_MINIMIZED) != 0});
+        if (std::exchange(inBackground_, response.inBackground) != response.inBackground)
+            setBackground_(response.inBackground);
+        if (response.redraw) engine_.damageAll();
     }
 
     /// A drag that leaves the window stays at its edge, as a finger would.
@@ -131,13 +167,15 @@ private:
     engine::Engine& engine_;
     const std::function<void(bool)>& setBackground_;
     engine::Vec2 pointer_;
-    bool minimised_ = false;
+    bool inBackground_ = false;
 };
 
 }  // namespace
 
 struct Window::Parts {
-    explicit Parts(const WindowSetup& setup) : window(openWindow(setup)), renderer(window.get(), !setup.offscreen) {}
+    explicit Parts(const WindowSetup& setup) : window(openWindow(setup)), renderer(window.get(), !setup.offscreen) {
+        if (!setup.icon.empty()) showIcon(window.get(), setup.icon);
+    }
 
     SdlPart video{SDL_INIT_VIDEO, "there is no display"};
     WindowHandle window;
@@ -151,6 +189,7 @@ Window::Window(const WindowSetup& setup) : offscreen_(setup.offscreen) {
     }
     try {
         const OpeningWatch watch;
+        const WindowClass windowClass(setup.name);
         parts_ = std::make_unique<Parts>(setup);
     } catch (const std::runtime_error& error) {
         throw NoWindow(error.what());

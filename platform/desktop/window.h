@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -16,6 +17,8 @@ struct NoWindow : std::runtime_error {
 
 struct WindowSetup {
     std::string title;
+    std::string name;            ///< The window's class, which the desktop entry names as StartupWMClass.
+    std::filesystem::path icon;  ///< A PNG file; none if empty.
     bool fullscreen = false;
     bool offscreen = false;  ///< Needs no display, and never waits for one.
 };

@@ -4,6 +4,7 @@
 #include "core/skeleton_animation.h"
 #include "desktop/desktop_host.h"
 #include "desktop/sdl_mixer.h"
+#include "desktop/window_events.h"
 #include "desktop/window_fit.h"
 #include "support/stage.h"
 
@@ -67,6 +68,18 @@ TEST(DamagedAssets, OfEveryKindAreReportedOnceByNameAndDoNoHarm) {
     }
 }
 
+TEST(WindowIcon, AMissingOneIsReportedByNameAndTheWindowOpensAllTheSame) {
+    const fs::path baked = desktop::findAssetFolder({}, "pomvale");
+    const ScratchFolder empty;
+    for (const fs::path& icon : {baked / "pomvale.png", empty.path() / "pomvale.png"}) {
+        testing::internal::CaptureStderr();
+        const desktop::Window window({.icon = icon, .offscreen = true});
+        const std::string messages = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(messages.find("\"pomvale.png\"") != std::string::npos, !fs::exists(icon)) << messages;
+        EXPECT_EQ(window.size().width, 1024);
+    }
+}
+
 TEST(Sounds, StaleIdsAndEmptyNamesAreHarmlessAndNamesAreExact) {
     Stage stage;
     const SoundId stale = loopEffect("tap.mp3");
@@ -118,6 +131,64 @@ TEST(WindowFit, KeepsTheGameSizeWhereItFitsAndOtherwiseTheLargestOfItsShape) {
              Screen{{10, 20, 300, 200}, kNone, {10, 20, 320, 240}},
          }) {
         EXPECT_EQ(desktop::fitWindow(usable, frame), window) << usable.width << "x" << usable.height;
+    }
+}
+
+// Each order is what SDL sends under a window manager, with the flags that it has set by each event. The game stays
+// out of sight from the first event that hides it to the one after which it can be seen again, and is told once each
+// way.
+TEST(WindowEvents, PauseTheGameWhileTheWindowIsOutOfSightWhateverTheOrder) {
+    using enum desktop::WindowEvent;
+    constexpr desktop::WindowFlags kSeen{}, kHidden{.hidden = true}, kMinimised{.minimised = true},
+        kHiddenAndMinimised{.hidden = true, .minimised = true};
+    struct Step {
+        desktop::WindowEvent event;
+        desktop::WindowFlags flags;
+        bool inBackground;
+        bool redraw;
+    };
+    struct Order {
+        const char* what;
+        std::vector<Step> steps;
+    };
+    for (const auto& [what, steps] : {
+             Order{"minimised, and restored",
+                   {{Hidden, kHidden, true, false},
+                    {Minimised, kHiddenAndMinimised, true, false},
+                    {Restored, kHidden, true, true},
+                    {Shown, kSeen, false, true},
+                    {Exposed, kSeen, false, true}}},
+             // Metacity and xfwm4: SDL takes the window manager's "maximised" after the minimising for a change of
+             // size, and clears its own "minimised".
+             Order{"maximised, minimised, and restored",
+                   {{Maximised, kSeen, false, true},
+                    {Resized, kSeen, false, true},
+                    {Hidden, kHidden, true, false},
+                    {Minimised, kHiddenAndMinimised, true, false},
+                    {Maximised, kHidden, true, true},
+                    {Restored, kHidden, true, true},
+                    {Shown, kSeen, false, true},
+                    {Maximised, kSeen, false, true}}},
+             Order{"minimised by a compositing window manager, which keeps the window mapped",
+                   {{Minimised, kMinimised, true, false},
+                    {Exposed, kMinimised, true, true},
+                    {Restored, kSeen, false, true}}},
+             Order{"shown again before it is restored",
+                   {{Minimised, kHiddenAndMinimised, true, false},
+                    {Shown, kMinimised, true, true},
+                    {Restored, kSeen, false, true}}},
+             Order{"unmapped by the window manager, as on another workspace, and mapped again",
+                   {{Hidden, kHidden, true, false}, {Other, kHidden, true, false}, {Shown, kSeen, false, true}}},
+         }) {
+        std::vector<bool> told;
+        bool inBackground = false;
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            const desktop::WindowResponse response = desktop::respondTo(steps[i].event, steps[i].flags);
+            EXPECT_EQ(response.inBackground, steps[i].inBackground) << what << ", step " << i;
+            EXPECT_EQ(response.redraw, steps[i].redraw) << what << ", step " << i;
+            if (std::exchange(inBackground, response.inBackground) != inBackground) told.push_back(inBackground);
+        }
+        EXPECT_THAT(told, ElementsAre(true, false)) << what;
     }
 }
 

@@ -27,7 +27,8 @@ void plan(const fs::path& file, const fs::path& sources, SheetLibrary& library, 
     }
 }
 
-std::vector<std::string> bakeAll(const fs::path& sources, const fs::path& icons, const fs::path& output) {
+std::vector<std::string> bakeAll(const fs::path& sources, const fs::path& icons, const fs::path& windowIcon,
+                                 const fs::path& output) {
     std::set<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(sources)) {
         if (entry.is_regular_file() && !entry.path().filename().string().starts_with('.')) files.insert(entry);
@@ -44,6 +45,7 @@ std::vector<std::string> bakeAll(const fs::path& sources, const fs::path& icons,
         }
     }
     planVoiceList(sources, voices, jobs);
+    if (!windowIcon.empty()) planWindowIcon(windowIcon, jobs);
     return errors.empty() ? runJobs(jobs, output) : errors;
 }
 
@@ -51,18 +53,19 @@ std::vector<std::string> bakeAll(const fs::path& sources, const fs::path& icons,
 }  // namespace bake
 
 int main(int argc, char** argv) {
-    std::filesystem::path sources, icons, output;
+    std::filesystem::path sources, icons, windowIcon, output;
     CLI::App options("Turns the sources of Pomvale's assets into the files that the game loads");
     options.add_option("--sources", sources, "The folder of sheets and tables")
         ->required()
         ->check(CLI::ExistingDirectory);
     options.add_option("--icons", icons, "The icon package's icons.json")->required()->check(CLI::ExistingFile);
+    options.add_option("--window-icon", windowIcon, "The program's icon, an SVG file")->check(CLI::ExistingFile);
     options.add_option("--output", output, "The folder to bring up to date")->required();
     CLI11_PARSE(options, argc, argv);
 
     std::vector<std::string> errors;
     try {
-        errors = bake::bakeAll(std::filesystem::absolute(sources), icons, output);
+        errors = bake::bakeAll(std::filesystem::absolute(sources), icons, windowIcon, output);
     } catch (const std::exception& error) {
         errors = {error.what()};
     }

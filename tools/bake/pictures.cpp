@@ -1,5 +1,6 @@
 #include "planners.h"
 #include "raster.h"
+#include "system.h"
 
 namespace bake {
 
@@ -14,6 +15,15 @@ void planPictures(const Sheet& sheet, Jobs& jobs) {
                             Raster::fromSvg(svg, width, height).savePng(folder / name);
                         }});
     }
+}
+
+void planWindowIcon(const fs::path& icon, Jobs& jobs) {
+    // Large enough for a window switcher; the task bar scales it down.
+    constexpr int kSide = 128;
+    const std::string svg = readFile(icon);
+    jobs.push_back({icon, {kWindowIcon}, svg, [=](const fs::path& folder) {
+                        Raster::fromSvg(svg, kSide, kSide).savePng(folder / kWindowIcon);
+                    }});
 }
 
 }  // namespace bake

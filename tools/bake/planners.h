@@ -18,4 +18,8 @@ void planParticles(const fs::path& table, Jobs& jobs);
 void planTexts(const fs::path& table, Jobs& jobs);
 void planFonts(const fs::path& table, Jobs& jobs);
 
+/// The program's icon, drawn for the window.
+constexpr const char* kWindowIcon = "pomvale.png";
+void planWindowIcon(const fs::path& icon, Jobs& jobs);
+
 }  // namespace bake
