@@ -1,10 +1,33 @@
 #include "core/host_bridge.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
+#include <filesystem>
 
+#include "core/application.h"
 #include "core/banner.h"
 #include "core/globals.h"
 #include "core/prelude.h"
+#include "engine/files.h"
+#include "engine/render_texture.h"
+
+namespace pomvale {
+
+void tellPlayer(const std::string& text) { host().showMessageBox(kTitle, text); }
+
+bool writePhoto(RenderTexture& picture, std::string_view failure) {
+    const std::string path = files().workingPath(kPhotoFile);
+    errno = 0;
+    if (picture.savePng(path)) return true;
+    const std::string why = errno ? std::strerror(errno) : "the picture could not be taken from the screen";
+    logError("cannot write the picture {}: {}", path, why);
+    tellPlayer(fmt::format("{}, as it could not be written in {}: {}.", failure,
+                           std::filesystem::path(path).parent_path().string(), why));
+    return false;
+}
+
+}  // namespace pomvale
 
 namespace pomvale::AndroidJNI {
 namespace {

@@ -3,10 +3,20 @@
 #include "core/store_keys.h"
 #include "engine/host.h"
 
+namespace engine {
+class RenderTexture;
+}
+
 namespace pomvale {
 
-/// The picture, in the data folder, that is handed to the host for saving or sharing.
+/// The picture, among the working files, that is handed to the host for saving or sharing.
 constexpr const char* kPhotoFile = "Image_Save.png";
+
+/// Tells whoever plays, in a box that waits for its OK where there is a screen.
+void tellPlayer(const std::string& text);
+/// Writes a picture as the photo file. Where it can't, the log and whoever plays are told, in a sentence that begins
+/// with `failure` ("The photo could not be taken").
+bool writePhoto(engine::RenderTexture& picture, std::string_view failure);
 
 /// What the game asks of its host.
 namespace demoClass {

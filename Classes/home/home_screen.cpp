@@ -2,7 +2,6 @@
 
 #include "core/host_bridge.h"
 #include "engine/director.h"
-#include "engine/files.h"
 #include "engine/render_texture.h"
 #include "home/day_plan.h"
 #include "overlays/loading_screen.h"
@@ -104,7 +103,6 @@ void ZIVUDUZOVERIZIV::share() {
 
     demoClass::QELPromotion_HideMoreButton();
     if (savePicture()) demoClass::Open_Share_Sheet();
-    else logError("The picture to share could not be written to {}", files().writablePath(kPhotoFile));
     demoClass::QELPromotion_ShowMoreButton();
 }
 
@@ -117,7 +115,7 @@ bool ZIVUDUZOVERIZIV::savePicture() {
     picture->paint(*this);
     for (Sprite* button : buttons) button->show();
     director().scene()->setScaleY(globals.ScalePixels / 100);
-    return picture->savePng(files().writablePath(kPhotoFile));
+    return writePhoto(*picture, "The picture could not be saved");
 }
 
 void ZIVUDUZOVERIZIV::switchVoices() {

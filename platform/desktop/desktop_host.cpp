@@ -1,24 +1,83 @@
 #include "desktop/desktop_host.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <thread>
+
 #include "desktop/folders.h"
+#include "desktop/message_box.h"
 #include "desktop/sdl.h"
 #include "engine/director.h"
 #include "engine/files.h"
 #include "engine/log.h"
+#include "engine/mailbox.h"
 
 namespace desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kOpener = "xdg-open";
+
+/// Why the opener, ended with this status, did not open the file; empty if it did.
+std::string failureOf(int status) {
+    if (WIFSIGNALED(status)) return fmt::format("{} was stopped by signal {}", kOpener, WTERMSIG(status));
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == 0) return {};
+    // Its own word for a desktop that has nothing to open the file with.
+    if (WEXITSTATUS(status) == 3) return fmt::format("{} found no program to open it", kOpener);
+    return fmt::format("{} failed with exit status {}", kOpener, WEXITSTATUS(status));
+}
+
+/// Starts the desktop's opener on a file, and waits for it on a thread of its own. Where it can't be started, or ends
+/// in failure, `failed` is called with the reason, on the game's thread.
+void open(const fs::path& file, const std::function<void(const std::string&)>& failed) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    std::string name = kOpener, path = file;
+    std::array arguments{name.data(), path.data(), static_cast<char*>(nullptr)};
+    pid_t opener = 0;
+    const int error = posix_spawnp(&opener, kOpener, &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error == ENOENT)
+        return failed(fmt::format("{}, the program that opens files on the desktop, is missing", kOpener));
+    if (error != 0) return failed(fmt::format("{} cannot be started: {}", kOpener, std::strerror(error)));
+
+    // The opener may wait for as long as the picture is shown, and the thread with it; the game never does.
+    std::thread([opener, failed, mail = engine::mailbox().address()] {
+        int status = 0;
+        while (waitpid(opener, &status, 0) < 0) {
+            if (errno != EINTR) return;
+        }
+        if (std::string why = failureOf(status); !why.empty()) mail.post([failed, why] { failed(why); });
+    }).detach();
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(std::string title, Teller teller)
+    : title_(std::move(title)), teller_(teller ? std::move(teller) : Teller(showError)) {}
 
 void DesktopHost::getInstance() { engine::director().end(); }
 
 void DesktopHost::SaveImageToGallery(const std::string& picture) {
-    copyUnderNewName(engine::files().writablePath(picture), picturesFolder(), title_);
+    const SavedPicture saved = copyUnderNewName(engine::files().workingPath(picture), picturesFolder(), title_);
+    if (!saved.failure.empty()) teller_(title_, saved.failure);
 }
 
 void DesktopHost::SaveImageAndroidJNI(const std::string& picture) {
-    const auto saved = copyUnderNewName(engine::files().writablePath(picture), picturesFolder(), title_);
-    if (saved && SDL_OpenURL(std::filesystem::absolute(*saved).c_str()) != 0) {
-        engine::logError("the picture is saved as {}, but cannot be opened: {}", saved->string(), SDL_GetError());
-    }
+    const SavedPicture saved = copyUnderNewName(engine::files().workingPath(picture), picturesFolder(), title_);
+    if (!saved.failure.empty()) return teller_(title_, saved.failure);
+    const fs::path file = fs::absolute(saved.file);
+    open(file, [file, title = title_, teller = teller_](const std::string& why) {
+        engine::logError("the picture is saved as {}, but cannot be opened: {}", file.string(), why);
+        teller(title, fmt::format("The picture is saved as {}, but it could not be opened: {}.", file.string(), why));
+    });
 }
 
 std::string DesktopHost::languageCode() const {

@@ -48,15 +48,22 @@ fs::path dataFolder(const std::string& application) {
 
 fs::path picturesFolder() { return folderFrom("XDG_PICTURES_DIR", configuredPicturesFolder()); }
 
-std::optional<fs::path> copyUnderNewName(const fs::path& picture, const fs::path& folder, const std::string& stem) {
+SavedPicture copyUnderNewName(const fs::path& picture, const fs::path& folder, const std::string& stem) {
     std::error_code error;
+    if (!fs::is_regular_file(picture, error)) {
+        engine::logError("cannot save the picture {}: it is missing", picture.string());
+        return {.failure =
+                    fmt::format("The picture could not be saved, as it was not written to {}.", picture.string())};
+    }
     fs::create_directories(folder, error);
     for (int number = 1; !error || error == std::errc::file_exists; ++number) {
         const fs::path copy = folder / fmt::format("{}-{}.png", stem, number);
-        if (fs::copy_file(picture, copy, error)) return copy;
+        if (fs::copy_file(picture, copy, error)) return {.file = copy};
+        // A copy cut short, as on a full disk, is no picture.
+        if (std::error_code ignored; error != std::errc::file_exists) fs::remove(copy, ignored);
     }
     engine::logError("cannot save the picture in {}: {}", folder.string(), error.message());
-    return std::nullopt;
+    return {.failure = fmt::format("The picture could not be saved in {}: {}.", folder.string(), error.message())};
 }
 
 }  // namespace desktop

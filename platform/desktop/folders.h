@@ -1,7 +1,7 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
+#include <string>
 
 namespace desktop {
 
@@ -14,8 +14,13 @@ std::filesystem::path dataFolder(const std::string& application);
 
 std::filesystem::path picturesFolder();
 
-/// Copies a picture into a folder as "STEM-N.png", with the first N that is free. Failure is logged.
-std::optional<std::filesystem::path> copyUnderNewName(const std::filesystem::path& picture,
-                                                      const std::filesystem::path& folder, const std::string& stem);
+struct SavedPicture {
+    std::filesystem::path file;
+    std::string failure;  ///< If it could not be saved: why, in a sentence for whoever plays.
+};
+
+/// Copies a picture into a folder as "STEM-N.png", with the first N that is free. Failure is also logged.
+SavedPicture copyUnderNewName(const std::filesystem::path& picture, const std::filesystem::path& folder,
+                              const std::string& stem);
 
 }  // namespace desktop

@@ -1,19 +1,42 @@
 #include "engine/engine.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "engine/canvas.h"
 #include "engine/random.h"
 
 namespace engine {
+namespace {
+
+constexpr const char* kStoreFile = "store.db";
+
+bool mayWrite(const std::string& path, int mode = W_OK) {
+    return faccessat(AT_FDCWD, path.c_str(), mode, AT_EACCESS) == 0;
+}
+
+/// The store leaves its folder alone where it is refused it or can't write there, and so does everything else.
+bool mayWriteData(const EngineSetup& setup) {
+    const std::string store = setup.dataFolder + "/" + kStoreFile;
+    std::error_code error;
+    return setup.dataRefusal.empty() && mayWrite(setup.dataFolder, W_OK | X_OK) &&
+           (!std::filesystem::exists(store, error) || mayWrite(store));
+}
+
+}  // namespace
 
 Engine::Engine(const EngineSetup& setup, Renderer* renderer, Mixer& mixer)
-    : files_(setup.assetFolder, setup.dataFolder),
-      store_(files_.writablePath("store.db"), setup.dataRefusal),
+    : files_(setup.assetFolder, setup.dataFolder, mayWriteData(setup)),
+      store_(files_.writablePath(kStoreFile), setup.dataRefusal),
       graphics_(renderer, setup.systemFont),
       audio_(mixer, setup.voiceList) {
     seedRandom(setup.seed);
 }
 
 void Engine::step() {
+    mailbox_.deliver();
     const bool takesInput = !director_.isPaused() && !director_.isChangingScene();
     input_.dispatch(takesInput ? director_.scene() : nullptr);
     if (director_.isPaused()) return;

@@ -5,6 +5,7 @@
 #include "engine/director.h"
 #include "engine/files.h"
 #include "engine/input.h"
+#include "engine/mailbox.h"
 #include "engine/scheduler.h"
 #include "engine/store.h"
 #include "engine/texture.h"
@@ -27,7 +28,8 @@ public:
     /// Without a renderer nothing is drawn, and only the sizes of pictures are read.
     Engine(const EngineSetup& setup, Renderer* renderer, Mixer& mixer);
 
-    /// One frame of 1/60 s: input, actions, timers and updates, scene replacement, release of unowned nodes.
+    /// One frame of 1/60 s: what other threads posted, input, actions, timers and updates, scene replacement, release
+    /// of unowned nodes.
     void step();
     /// Draws what is on stage; a null target is the window.
     void draw(Surface* target = nullptr);
@@ -38,6 +40,7 @@ public:
     void damageAll() { damage_.forget(); }
 
 private:
+    Mailbox mailbox_;
     Files files_;
     Store store_;
     Graphics graphics_;

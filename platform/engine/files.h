@@ -12,15 +12,22 @@ namespace engine {
 
 using NameSet = std::set<std::string, std::less<>>;
 
-/// The game's two folders: the assets, which it reads by exact name, and the data folder, which it may write.
+/// The game's folders: the assets, which it reads by exact name, the data folder, which it may write, and the place of
+/// the files that it makes for a moment.
 class Files : public Service<Files> {
 public:
-    Files(std::string assetFolder, std::string dataFolder);
+    /// Where the data folder may not be written, the working files go to a private folder of this process.
+    Files(std::string assetFolder, std::string dataFolder, bool mayWriteData = true);
+    ~Files();
 
     /// The path of an asset. One that isn't there is reported as missing.
     std::optional<std::string> find(std::string_view name);
     std::optional<std::string> read(std::string_view name);
     std::string writablePath(std::string_view name) const;
+    /// The path of a file that is made to be handed on, such as a picture for the host: in the data folder where that
+    /// may be written, and otherwise in a folder of this process alone, under XDG_RUNTIME_DIR or else among the
+    /// temporary files, which is made when it is first needed and removed with this.
+    std::string workingPath(std::string_view name);
 
     /// Logs, once for each name, that something the game asked for is absent or damaged.
     void reportMissing(std::string_view name, std::string_view why);
@@ -29,6 +36,8 @@ public:
 
 private:
     std::string assetFolder_, dataFolder_;
+    bool mayWriteData_;
+    std::string privateFolder_;  ///< Made by this, if it has been needed.
     NameSet missing_;
     NameSet found_;  ///< Need not be looked for on disk again.
 };

@@ -114,7 +114,7 @@ TEST(HomeScreen, SharesAPictureWithoutItsButtons) {
     game.tap(game.find("Mainshare.png"));
     EXPECT_THAT(game.hostCalls(), Contains("SaveImageAndroidJNI"));
 
-    const auto picture = graphics().renderer()->readPicture(files().writablePath(kPhotoFile));
+    const auto picture = graphics().renderer()->readPicture(files().workingPath(kPhotoFile));
     ASSERT_TRUE(picture);
     const Image screen = game.screenshot();
     const auto isAsOnScreen = [&](Vec2 point) {
@@ -129,11 +129,15 @@ TEST(HomeScreen, SharesAPictureWithoutItsButtons) {
 
 TEST(HomeScreen, APictureThatWasNotWrittenIsNotShared) {
     Game game({.draws = true});
-    std::filesystem::create_directory(files().writablePath(kPhotoFile));
+    std::filesystem::create_directory(files().workingPath(kPhotoFile));
     player::openHomeScreen(game);
     game.tap(game.find("Mainshare.png"));
     EXPECT_EQ(game.timesHeard("Other button.mp3"), 2);
     EXPECT_THAT(game.hostCalls(), Not(Contains("SaveImageAndroidJNI")));
+    const std::string folder = std::filesystem::path(files().workingPath(kPhotoFile)).parent_path();
+    EXPECT_THAT(game.hostMessages(),
+                ElementsAre(fmt::format(
+                    "The picture could not be saved, as it could not be written in {}: Is a directory.", folder)));
 }
 
 TEST(HomeScreen, HasATitleInEveryLanguageOfThePicker) {

@@ -68,7 +68,7 @@ std::vector<std::string> ticked(const Game& game) {
 
 float subPanelX(const Game& game) { return game.find("Dressup_SubPanel.png").x(); }
 int galleryCalls(const Game& game) { return int(std::ranges::count(game.hostCalls(), "SaveImageToGallery")); }
-std::string photoPath() { return files().writablePath(kPhotoFile); }
+std::string photoPath() { return files().workingPath(kPhotoFile); }
 
 // It is left by its back button, by the back key, and by the end of the program after a throw of the dice.
 TEST(DressUp, IsPlayedFromTheBedroomAndTheOutfitSurvivesARestart) {
@@ -314,10 +314,18 @@ TEST(DressUp, APictureThatCannotBeWrittenIsNeitherShownNorSaved) {
     std::filesystem::create_directory(photoPath());
     player::savePhoto(game);
     EXPECT_EQ(galleryCalls(game), 0);
+    const std::string folder = std::filesystem::path(photoPath()).parent_path();
+    const std::string notSaved =
+        fmt::format("The picture could not be saved, as it could not be written in {}: Is a directory.", folder);
+    EXPECT_THAT(game.hostMessages(), ElementsAre(notSaved));
 
     player::closePhoto(game);
     player::takePhoto(game);
     EXPECT_FALSE(game.shows("Dressup_Popup.png"));
+    EXPECT_THAT(game.hostMessages(),
+                ElementsAre(notSaved, fmt::format("The photo could not be taken, as it could not be written in {}: "
+                                                  "Is a directory.",
+                                                  folder)));
     player::throwDice(game);
     EXPECT_THAT(worn(), Each(Gt(0)));
 }

@@ -3,6 +3,7 @@
 
 #include "core/skeleton_animation.h"
 #include "desktop/desktop_host.h"
+#include "desktop/message_box.h"
 #include "desktop/sdl_mixer.h"
 #include "desktop/window_events.h"
 #include "desktop/window_fit.h"
@@ -98,15 +99,32 @@ TEST(DesktopHost, SavesEachPictureUnderANewName) {
     Stage stage;
     const fs::path pictures = stage.data.path() / "My Pictures";
     setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
-    desktop::DesktopHost host("Pomvale");
+    std::vector<std::string> told;
+    desktop::DesktopHost host("Pomvale", [&](const std::string&, const std::string& text) { told.push_back(text); });
     for (const char* content : {"first", "and second"}) {
-        std::ofstream(files().writablePath("photo.png")) << content;
+        std::ofstream(files().workingPath("photo.png")) << content;
         host.SaveImageToGallery("photo.png");
     }
+    EXPECT_THAT(told, IsEmpty());
     host.SaveImageToGallery("absent.png");
     EXPECT_EQ(fs::file_size(pictures / "Pomvale-1.png"), 5);
     EXPECT_EQ(fs::file_size(pictures / "Pomvale-2.png"), 10);
     EXPECT_FALSE(fs::exists(pictures / "Pomvale-3.png"));
+    EXPECT_THAT(told, ElementsAre(fmt::format("The picture could not be saved, as it was not written to {}.",
+                                              files().workingPath("absent.png"))));
+}
+
+TEST(MessageBox, BreaksLongLinesBetweenWords) {
+    for (const auto& [text, lines] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"Short enough.", "Short enough."},
+             {"The picture is saved as /a/b.png, but not opened.",
+              "The picture is saved\nas /a/b.png, but not\nopened."},
+             {"In /a/very/long/folder/name/that/fits/nowhere: No.",
+              "In\n/a/very/long/folder/name/that/fits/nowhere:\nNo."},
+             {"Two\nlines, the second of them long.", "Two\nlines, the second of\nthem long."},
+         }) {
+        EXPECT_EQ(desktop::wrapped(text, 20), lines);
+    }
 }
 
 TEST(WindowFit, KeepsTheGameSizeWhereItFitsAndOtherwiseTheLargestOfItsShape) {

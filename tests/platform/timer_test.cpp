@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "support/stage.h"
 
 namespace pomvale {
@@ -85,6 +87,33 @@ TEST_F(Timers, SurviveAStopOfActionsButNotTheirNode) {
     node->removeFromParent();
     frames(5);
     EXPECT_EQ(trace, "ct");
+}
+
+TEST(Mailbox, BringsWhatOtherThreadsPostToTheNextStepInOrderAndDropsWhatComesTooLate) {
+    std::optional<Mailbox::Address> address;
+    std::vector<std::thread::id> threads;
+    {
+        Stage stage;
+        address = mailbox().address();
+        std::thread([&] {
+            for (const char mark : {'a', 'b'}) address->post([&, mark] { stage.note(mark)(); });
+            address->post([&] {
+                threads.push_back(std::this_thread::get_id());
+                mailbox().address().post(stage.note('c'));  // Waits for the next step.
+            });
+        }).join();
+        EXPECT_EQ(stage.trace, "");
+        stage.frames(1);
+        EXPECT_EQ(stage.trace, "ab");
+        EXPECT_THAT(threads, ElementsAre(std::this_thread::get_id()));
+        stage.frames(1);
+        EXPECT_EQ(stage.trace, "abc");
+        address->post(stage.note('d'));
+    }
+    bool ran = false;
+    address->post([&] { ran = true; });
+    const Stage next;
+    EXPECT_FALSE(ran);
 }
 
 }  // namespace

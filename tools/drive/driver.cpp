@@ -17,6 +17,8 @@
 namespace pomvale {
 namespace {
 
+const std::vector<std::string> kNothing;
+
 int framesIn(float seconds) { return int((toTicks(seconds) + kFrameTicks - 1) / kFrameTicks); }
 
 void collect(const Node& node, std::vector<const Node*>& found) {
@@ -35,6 +37,7 @@ struct Driver::Parts {
                                                   desktop::WindowSetup{.title = "Pomvale", .offscreen = !setup.shows})
                                             : nullptr),
           mixer(assetFolder),
+          host(setup.recordsHost ? std::make_unique<RecordingHost>() : nullptr),
           engine({assetFolder, dataFolder, kSystemFont, kVoiceList, setup.seed, savedGame.refusal()},
                  window ? &window->renderer() : nullptr, mixer) {}
 
@@ -49,7 +52,7 @@ struct Driver::Parts {
     std::string assetFolder;
     std::unique_ptr<desktop::Window> window;
     RecordingMixer mixer;
-    RecordingHost host;
+    std::unique_ptr<RecordingHost> host;
     Engine engine;
     std::string recordingFile;
 };
@@ -218,9 +221,17 @@ void Driver::stopRecording() {
 
 const Recording& Driver::recording() const { return parts_->mixer.recording(); }
 
-const std::vector<std::string>& Driver::hostCalls() const { return parts_->host.calls; }
+const std::vector<std::string>& Driver::hostCalls() const { return parts_->host ? parts_->host->calls : kNothing; }
 
-void Driver::forgetHostCalls() { parts_->host.calls.clear(); }
+const std::vector<std::string>& Driver::hostMessages() const {
+    return parts_->host ? parts_->host->messages : kNothing;
+}
+
+void Driver::forgetHostCalls() {
+    if (!parts_->host) return;
+    parts_->host->calls.clear();
+    parts_->host->messages.clear();
+}
 
 Image Driver::screenshot() {
     Renderer& renderer = parts_->requireWindow().renderer();

@@ -22,6 +22,8 @@ struct DriverSetup {
     std::string assetFolder;  ///< Empty for the one beside the program.
     bool draws = false;       ///< Has a renderer, for pictures and for whatever reads pixels back.
     bool shows = false;       ///< Draws in a real window on the display, not an offscreen one.
+    /// Makes a host that records what it is asked; without one, the caller has made a host, and nothing is recorded.
+    bool recordsHost = true;
 };
 
 /// One run of the game, from its launch, without a window and on simulated time. Only one can exist at a time.
@@ -99,6 +101,8 @@ public:
     /// The looping effects that are playing now.
     std::vector<std::string> loops() const;
     const std::vector<std::string>& hostCalls() const;
+    /// The texts of the messages that the game asked the host to show to whoever plays.
+    const std::vector<std::string>& hostMessages() const;
     void forgetHostCalls();
 
     // What the game plays, mixed as the window's mixer mixes it.

@@ -52,9 +52,9 @@ Json describe(const Node& node) {
 }
 
 Json takeState(Driver& driver) {
-    Json state{{"scene", driver.sceneName()},  {"input", input().isEnabled()}, {"result", driver.result()},
-               {"store", Json::object()},      {"sounds", driver.sounds()},    {"host", driver.hostCalls()},
-               {"missing", files().missing()}, {"nodes", Json::array()}};
+    Json state{{"scene", driver.sceneName()},       {"input", input().isEnabled()}, {"result", driver.result()},
+               {"store", Json::object()},           {"sounds", driver.sounds()},    {"host", driver.hostCalls()},
+               {"messages", driver.hostMessages()}, {"missing", files().missing()}, {"nodes", Json::array()}};
     for (const auto& entry : store().values()) {
         std::visit([&](const auto& value) { state["store"][entry.first] = value; }, entry.second);
     }

@@ -12,10 +12,10 @@ constexpr float kFrameTilt = -6;
 constexpr std::array kComments{"That's a nice click.mp3", "Ohhh that's a pretty picture.mp3"};
 
 /// Writes the photo file with the node alone in it. A banner's squeeze is the scene's, and so stays out of the picture.
-bool photograph(Node& subject) {
+bool photograph(Node& subject, std::string_view failure) {
     RenderTexture* film = create<RenderTexture>();
     film->paint(subject);
-    return film->savePng(files().writablePath(kPhotoFile));
+    return writePhoto(*film, failure);
 }
 
 }  // namespace
@@ -40,13 +40,16 @@ void Dressup_View::pressCamera() {
 
 void Dressup_View::show_Photo() {
     Hide_all(false);
-    const bool isWritten = photograph(*this);
+    const bool isWritten = photograph(*this, "The photo could not be taken");
     Hide_all(true);
 
-    const std::string path = files().writablePath(kPhotoFile);
+    const std::string path = files().workingPath(kPhotoFile);
     const auto photo = isWritten ? Texture::fromFile(path, kPhotoFile) : nullptr;
     if (!photo) {
-        logError("cannot keep the photo in {}", path);
+        if (isWritten) {
+            logError("cannot keep the photo in {}", path);
+            tellPlayer(fmt::format("The photo could not be taken, as it could not be read back from {}.", path));
+        }
         return Close_Action();
     }
 
@@ -80,12 +83,11 @@ void Dressup_View::pressSave() {
 void Dressup_View::Save_Action() {
     photoCloseItem->hide();
     photoSaveButton->hide();
-    const bool isWritten = photograph(*photoFrame);
+    const bool isWritten = photograph(*photoFrame, "The picture could not be saved");
     photoCloseItem->show();
     photoSaveButton->show();
 
     if (isWritten) demoClass::saveToGallry(kPhotoFile);
-    else logError("cannot write the framed photo to {}", files().writablePath(kPhotoFile));
 }
 
 void Dressup_View::Frame_Closed() {
