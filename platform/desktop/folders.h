@@ -9,11 +9,13 @@ namespace desktop {
 /// Throws if there is no such folder.
 std::filesystem::path findAssetFolder(const std::filesystem::path& chosen, const std::string& application);
 
-/// The application's own folder among the user's data.
+/// The application's own folder among the user's data. Empty where the user has no home: HOME is not set, and the
+/// account has no home folder either.
 std::filesystem::path dataFolder(const std::string& application);
 
 std::filesystem::path picturesFolder();
 
+/// Empty where the user has no home.
 /// Copies a picture into a folder as "STEM-N.png", with the first N that is free. Failure is logged.
 std::optional<std::filesystem::path> copyUnderNewName(const std::filesystem::path& picture,
                                                       const std::filesystem::path& folder, const std::string& stem);

@@ -20,6 +20,7 @@ public:
     /// The path of an asset. One that isn't there is reported as missing.
     std::optional<std::string> find(std::string_view name);
     std::optional<std::string> read(std::string_view name);
+    /// The path of a file in the data folder; empty where there is no such folder.
     std::string writablePath(std::string_view name) const;
 
     /// Logs, once for each name, that something the game asked for is absent or damaged.
