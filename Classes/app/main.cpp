@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <random>
 
 #include "app/catalogue.h"
@@ -22,7 +23,7 @@ struct Options {
 
 void play(const Options& options) {
     setVerboseLog(options.verbose);
-    const auto assets = desktop::findAssetFolder(options.assets, kProgramName);
+    const auto assets = desktop::findAssetFolder(options.assets, kProgramName, kAlwaysThere);
     const SavedGameLock savedGame(options.data);
 
     desktop::Window window({.title = kTitle, .fullscreen = options.fullscreen});
@@ -35,6 +36,12 @@ void play(const Options& options) {
     fillCatalogue();
     launch({window.size(), trackingId ? trackingId : ""});
     window.run(engine, [](bool inBackground) { inBackground ? enterBackground() : enterForeground(); });
+}
+
+/// A line of the log as a sentence for a box.
+std::string sentenceOf(std::string line) {
+    if (!line.empty()) line[0] = char(std::toupper(static_cast<unsigned char>(line[0])));
+    return line + ".";
 }
 
 }  // namespace
@@ -55,12 +62,16 @@ int main(int argc, char** argv) {
     } catch (const CLI::Success& request) {
         return parser.exit(request);
     } catch (const pomvale::AlreadyRunning& refusal) {
-        // Whoever double-clicked the icon reads no standard error.
         engine::logError("{}", refusal.what());
-        desktop::showError(pomvale::kTitle, fmt::format("{}.", pomvale::AlreadyRunning::kMessage));
+        desktop::showError(pomvale::kTitle, pomvale::sentenceOf(pomvale::AlreadyRunning::kMessage));
+        return 1;
+    } catch (const desktop::NoDisplay& error) {
+        engine::logError("{}", error.what());
         return 1;
     } catch (const std::runtime_error& error) {
+        // Whoever started the game from a menu reads no standard error. Where there is no display, nothing is shown.
         engine::logError("{}", error.what());
+        desktop::showError(pomvale::kTitle, pomvale::sentenceOf(error.what()));
         return 1;
     }
 }

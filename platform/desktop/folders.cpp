@@ -55,7 +55,8 @@ fs::path configuredPicturesFolder() {
 
 }  // namespace
 
-fs::path findAssetFolder(const fs::path& chosen, const std::string& application) {
+fs::path findAssetFolder(const fs::path& chosen, const std::string& application,
+                         std::span<const char* const> alwaysThere) {
     std::error_code error;
     const fs::path prefix = fs::read_symlink("/proc/self/exe", error).parent_path().parent_path();
     const fs::path installed = prefix / "share" / application / "assets";
@@ -63,6 +64,10 @@ fs::path findAssetFolder(const fs::path& chosen, const std::string& application)
                             : fs::is_directory(installed, error) ? installed
                                                                  : prefix / "assets";
     if (!fs::is_directory(folder, error)) throw std::runtime_error("there is no assets folder at " + folder.string());
+    const auto isThere = [&](const char* name) { return fs::is_regular_file(folder / name, error); };
+    if (!alwaysThere.empty() && std::ranges::none_of(alwaysThere, isThere)) {
+        throw std::runtime_error("the folder " + folder.string() + " holds none of the game's pictures and sounds");
+    }
     return folder;
 }
 
