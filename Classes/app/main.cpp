@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/catalogue.h"
+#include "app/command_line.h"
 #include "core/application.h"
 #include "core/saved_game.h"
 #include "desktop/desktop_host.h"
@@ -52,14 +53,18 @@ int main(int argc, char** argv) {
     CLI::App parser("Pomvale: a house full of games for young children. Escape is the back key.",
                     pomvale::kProgramName);
     parser.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
-    parser.add_option("--assets", options.assets, "The folder of pictures and sounds")->type_name("DIR");
-    parser.add_option("--data", options.data, "The folder of the saved game")->type_name("DIR");
+    parser.add_option("--assets", options.assets, "The folder of pictures and sounds")
+        ->type_name("DIR")
+        ->check(pomvale::kNamedFolder);
+    parser.add_option("--data", options.data, "The folder of the saved game")
+        ->type_name("DIR")
+        ->check(pomvale::kNamedFolder);
     parser.add_flag("--verbose", options.verbose, "Log what the game does");
-    parser.set_version_flag("--version", "Pomvale " POMVALE_VERSION);
+    parser.set_version_flag("--version", pomvale::kVersionLine);
     try {
         parser.parse(argc, argv);
         pomvale::play(options);
-    } catch (const CLI::Success& request) {
+    } catch (const CLI::ParseError& request) {
         return parser.exit(request);
     } catch (const pomvale::AlreadyRunning& refusal) {
         engine::logError("{}", refusal.what());
