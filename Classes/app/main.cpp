@@ -1,7 +1,9 @@
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <random>
 
 #include "app/catalogue.h"
+#include "app/command_line.h"
 #include "core/application.h"
 #include "core/saved_game.h"
 #include "desktop/desktop_host.h"
@@ -22,7 +24,7 @@ struct Options {
 
 void play(const Options& options) {
     setVerboseLog(options.verbose);
-    const auto assets = desktop::findAssetFolder(options.assets, kProgramName);
+    const auto assets = desktop::findAssetFolder(options.assets, kProgramName, kAlwaysThere);
     const SavedGameLock savedGame(options.data);
 
     desktop::Window window(
@@ -38,6 +40,12 @@ void play(const Options& options) {
     window.run(engine, [](bool inBackground) { inBackground ? enterBackground() : enterForeground(); });
 }
 
+/// A line of the log as a sentence for a box.
+std::string sentenceOf(std::string line) {
+    if (!line.empty()) line[0] = char(std::toupper(static_cast<unsigned char>(line[0])));
+    return line + ".";
+}
+
 }  // namespace
 }  // namespace pomvale
 
@@ -46,22 +54,30 @@ int main(int argc, char** argv) {
     CLI::App parser("Pomvale: a house full of games for young children. Escape is the back key.",
                     pomvale::kProgramName);
     parser.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
-    parser.add_option("--assets", options.assets, "The folder of pictures and sounds")->type_name("DIR");
-    parser.add_option("--data", options.data, "The folder of the saved game")->type_name("DIR");
+    parser.add_option("--assets", options.assets, "The folder of pictures and sounds")
+        ->type_name("DIR")
+        ->check(pomvale::kNamedFolder);
+    parser.add_option("--data", options.data, "The folder of the saved game")
+        ->type_name("DIR")
+        ->check(pomvale::kNamedFolder);
     parser.add_flag("--verbose", options.verbose, "Log what the game does");
-    parser.set_version_flag("--version", "Pomvale " POMVALE_VERSION);
+    parser.set_version_flag("--version", pomvale::kVersionLine);
     try {
         parser.parse(argc, argv);
         pomvale::play(options);
-    } catch (const CLI::Success& request) {
+    } catch (const CLI::ParseError& request) {
         return parser.exit(request);
     } catch (const pomvale::AlreadyRunning& refusal) {
-        // Whoever double-clicked the icon reads no standard error.
         engine::logError("{}", refusal.what());
-        desktop::showError(pomvale::kTitle, fmt::format("{}.", pomvale::AlreadyRunning::kMessage));
+        desktop::showError(pomvale::kTitle, pomvale::sentenceOf(pomvale::AlreadyRunning::kMessage));
+        return 1;
+    } catch (const desktop::NoDisplay& error) {
+        engine::logError("{}", error.what());
         return 1;
     } catch (const std::runtime_error& error) {
+        // Whoever started the game from a menu reads no standard error. Where there is no display, nothing is shown.
         engine::logError("{}", error.what());
+        desktop::showError(pomvale::kTitle, pomvale::sentenceOf(error.what()));
         return 1;
     }
 }

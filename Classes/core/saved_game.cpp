@@ -16,8 +16,14 @@ std::string made(const std::filesystem::path& folder) {
 AlreadyRunning::AlreadyRunning(const std::filesystem::path& folder)
     : runtime_error(fmt::format("{} ({})", kMessage, folder.string())) {}
 
-SavedGameLock::SavedGameLock(const std::filesystem::path& folder) : lock_(made(folder)) {
-    if (lock_.state() == engine::FolderLock::State::HeldElsewhere) throw AlreadyRunning(folder);
+SavedGameLock::SavedGameLock(const std::filesystem::path& folder) {
+    if (folder.empty()) {
+        refusal_ = "there is no home folder to keep it in";
+        return;
+    }
+    lock_.emplace(made(folder));
+    if (lock_->state() == engine::FolderLock::State::HeldElsewhere) throw AlreadyRunning(folder);
+    refusal_ = lock_->failure();
 }
 
 }  // namespace pomvale

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/folder_lock.h"
@@ -18,14 +19,16 @@ struct AlreadyRunning : std::runtime_error {
 /// memory and writes it back, so two on one folder would lose stars or give them away.
 class SavedGameLock {
 public:
-    /// Makes the folder if it is missing. Throws AlreadyRunning if another copy holds it.
+    /// Makes the folder if it is missing. Throws AlreadyRunning if another copy holds it. An empty folder is the one of
+    /// a user without a home: nothing is made, and the game plays from memory.
     explicit SavedGameLock(const std::filesystem::path& folder);
 
-    /// Why the game must not be saved in the folder, as it could not be locked; empty if it may.
-    const std::string& refusal() const { return lock_.failure(); }
+    /// Why the game must not be saved in the folder, as there is none or it could not be locked; empty if it may.
+    const std::string& refusal() const { return refusal_; }
 
 private:
-    engine::FolderLock lock_;
+    std::optional<engine::FolderLock> lock_;
+    std::string refusal_;
 };
 
 }  // namespace pomvale

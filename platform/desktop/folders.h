@@ -1,17 +1,21 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string>
 
 namespace desktop {
 
 /// `chosen` if that is not empty; else the assets beside the running program, in a build tree or an installation.
-/// Throws if there is no such folder.
-std::filesystem::path findAssetFolder(const std::filesystem::path& chosen, const std::string& application);
+/// Throws if there is no such folder, or if it holds none of the files `alwaysThere`, and so is not the application's.
+std::filesystem::path findAssetFolder(const std::filesystem::path& chosen, const std::string& application,
+                                      std::span<const char* const> alwaysThere = {});
 
-/// The application's own folder among the user's data.
+/// The application's own folder among the user's data. Empty where the user has no home: HOME is not set, and the
+/// account has no home folder either.
 std::filesystem::path dataFolder(const std::string& application);
 
+/// Empty where the user has no home.
 std::filesystem::path picturesFolder();
 
 struct SavedPicture {

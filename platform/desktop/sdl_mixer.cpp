@@ -21,7 +21,7 @@ public:
     SdlMixer() {
         // The sounds are mono at this rate, so the cache holds them at their own size.
         if (Mix_OpenAudioDevice(22050, MIX_DEFAULT_FORMAT, 1, 512, nullptr, 0) != 0)
-            throw std::runtime_error(Mix_GetError());
+            throw std::runtime_error(std::string("the sound device cannot be opened: ") + Mix_GetError());
         Mix_AllocateChannels(kChannels);
     }
 
@@ -130,7 +130,7 @@ std::unique_ptr<engine::Mixer> openMixer() {
     try {
         return std::make_unique<SdlMixer>();
     } catch (const std::runtime_error& error) {
-        engine::logDebug("running silent: {}", error.what());
+        engine::logWarning("the game plays without sound: {}", error.what());
         return std::make_unique<engine::Mixer>();
     }
 }

@@ -8,12 +8,17 @@
 #include <thread>
 #include <utility>
 
+#include "desktop/display.h"
 #include "desktop/images.h"
 #include "desktop/sdl_renderer.h"
 #include "desktop/window_events.h"
 #include "desktop/window_fit.h"
 #include "desktop/window_manager.h"
 #include "engine/log.h"
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xlib.h>
+#endif
 
 namespace desktop {
 namespace {
@@ -24,7 +29,7 @@ using WindowHandle = Owned<SDL_Window, SDL_DestroyWindow>;
 constexpr auto kFrame = std::chrono::nanoseconds(std::chrono::seconds(1)) / engine::kFramesPerSecond;
 constexpr int kMostCatchUpSteps = 5;
 
-/// X ends the process by itself if the OpenGL driver is broken. While this exists, such an end is explained.
+/// X may still end the process by itself while the window opens. While this exists, such an end is explained.
 class OpeningWatch {
 public:
     OpeningWatch() {
@@ -37,6 +42,20 @@ public:
 
 private:
     static inline bool opening_ = false;
+};
+
+/// While this exists, an error that X reports is let pass, where by default it would end the process. Without a working
+/// OpenGL driver, the context that SDL makes to learn what OpenGL offers fails so; SDL then finds no renderer, which
+/// the window reports as it does any other failure, with the user still there to be told.
+class XErrorsLetPass {
+public:
+#if defined(SDL_VIDEO_DRIVER_X11)
+    XErrorsLetPass() : previous_(XSetErrorHandler([](Display*, XErrorEvent*) { return 0; })) {}
+    ~XErrorsLetPass() { XSetErrorHandler(previous_); }
+
+private:
+    XErrorHandler previous_;
+#endif
 };
 
 constexpr Placement kCentred{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(engine::kWindow.width),
@@ -53,14 +72,14 @@ Placement placeOnScreen() {
 WindowHandle openWindow(const WindowSetup& setup) {
     // Without a display SDL falls back on a driver that shows nothing.
     if (!setup.offscreen && !SDL_getenv("SDL_VIDEODRIVER") && SDL_GetCurrentVideoDriver() == std::string("offscreen")) {
-        throw std::runtime_error("there is no display");
+        throw NoDisplay("there is no display");
     }
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (setup.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     const Placement place = setup.fullscreen || setup.offscreen ? kCentred : placeOnScreen();
     WindowHandle window(SDL_CreateWindow(setup.title.c_str(), place.x, place.y, place.width, place.height, flags));
-    if (!window) throw std::runtime_error(std::string("cannot open an OpenGL window: ") + SDL_GetError());
+    if (!window) throw std::runtime_error(std::string("OpenGL is not available: ") + SDL_GetError());
     if (setup.fullscreen) coverScreenIfUnmanaged(window.get());
     return window;
 }
@@ -170,6 +189,12 @@ private:
     bool inBackground_ = false;
 };
 
+SdlPart openVideo() try {
+    return SdlPart(SDL_INIT_VIDEO, "there is no display");
+} catch (const std::runtime_error& error) {
+    throw NoDisplay(error.what());
+}
+
 }  // namespace
 
 struct Window::Parts {
@@ -177,7 +202,7 @@ struct Window::Parts {
         if (!setup.icon.empty()) showIcon(window.get(), setup.icon);
     }
 
-    SdlPart video{SDL_INIT_VIDEO, "there is no display"};
+    SdlPart video = openVideo();
     WindowHandle window;
     SdlRenderer renderer;
 };
@@ -187,10 +212,15 @@ Window::Window(const WindowSetup& setup) : offscreen_(setup.offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    // Where the environment names no display, SDL is not asked to look for one.
+    if (!setup.offscreen && !prepareDisplay()) throw NoDisplay("there is no display");
     try {
         const OpeningWatch watch;
         const WindowClass windowClass(setup.name);
+        const XErrorsLetPass errors;
         parts_ = std::make_unique<Parts>(setup);
+    } catch (const NoDisplay&) {
+        throw;
     } catch (const std::runtime_error& error) {
         throw NoWindow(error.what());
     }

@@ -15,6 +15,11 @@ struct NoWindow : std::runtime_error {
     using runtime_error::runtime_error;
 };
 
+/// There is no display, and so no way to show anything at all.
+struct NoDisplay : NoWindow {
+    using NoWindow::NoWindow;
+};
+
 struct WindowSetup {
     std::string title;
     std::string name;            ///< The window's class, which the desktop entry names as StartupWMClass.
@@ -26,7 +31,7 @@ struct WindowSetup {
 /// The window with its renderer, its mouse or touch screen and its keys.
 class Window {
 public:
-    /// Throws NoWindow, with a line for the user.
+    /// Throws NoWindow or NoDisplay, with a line for the user.
     explicit Window(const WindowSetup& setup);
     ~Window();
 

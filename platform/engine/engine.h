@@ -14,7 +14,7 @@ namespace engine {
 
 struct EngineSetup {
     std::string assetFolder;
-    std::string dataFolder;
+    std::string dataFolder;  ///< Empty where there is none: nothing is saved.
     std::string systemFont;  ///< The font asset that stands in for system fonts.
     std::string voiceList;   ///< The asset that names the sounds that are voices, one a line.
     std::uint32_t seed = 0;

@@ -68,7 +68,9 @@ std::optional<std::string> Files::read(std::string_view name) {
     return std::move(content).str();
 }
 
-std::string Files::writablePath(std::string_view name) const { return fmt::format("{}/{}", dataFolder_, name); }
+std::string Files::writablePath(std::string_view name) const {
+    return dataFolder_.empty() ? std::string() : fmt::format("{}/{}", dataFolder_, name);
+}
 
 std::string Files::workingPath(std::string_view name) {
     if (mayWriteData_) return writablePath(name);

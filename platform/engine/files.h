@@ -23,6 +23,7 @@ public:
     /// The path of an asset. One that isn't there is reported as missing.
     std::optional<std::string> find(std::string_view name);
     std::optional<std::string> read(std::string_view name);
+    /// The path of a file in the data folder; empty where there is no such folder.
     std::string writablePath(std::string_view name) const;
     /// The path of a file that is made to be handed on, such as a picture for the host: in the data folder where that
     /// may be written, and otherwise in a folder of this process alone, under XDG_RUNTIME_DIR or else among the

@@ -21,8 +21,9 @@ void setVerboseLog(bool verbose) { logger().set_level(verbose ? spdlog::level::d
 
 bool isLogVerbose() { return logger().should_log(spdlog::level::debug); }
 
-void writeLog(bool isError, std::string_view line) {
-    logger().log(isError ? spdlog::level::err : spdlog::level::debug, line);
+void writeLog(LogLevel level, std::string_view line) {
+    constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::debug, spdlog::level::warn, spdlog::level::err};
+    logger().log(kLevels[int(level)], line);
 }
 
 }  // namespace engine

@@ -92,9 +92,9 @@ bool isUnwritable(const std::string& file) {
 Store::Store(std::string file, std::string refusal)
     : file_(std::move(file)), refusal_(std::move(refusal)), database_(nullptr, sqlite3_close) {
     // A file that must not or cannot be written is read all the same, and never set aside.
-    if (!refusal_.empty() || isUnwritable(file_)) {
-        if (refusal_.empty()) refusal_ = sqlite3_errstr(SQLITE_READONLY);
-        loadReadOnly();
+    if (!refusal_.empty() || file_.empty() || isUnwritable(file_)) {
+        if (refusal_.empty()) refusal_ = file_.empty() ? "it has no folder" : sqlite3_errstr(SQLITE_READONLY);
+        if (!file_.empty()) loadReadOnly();
         return;
     }
     const int result = load();
@@ -227,7 +227,8 @@ void Store::flush() {
     }
     if (!std::exchange(failureReported_, true)) {
         const std::string why = refusal_.empty() ? sqlite3_errstr(sqlite3_errcode(database_.get())) : refusal_;
-        logError("the game cannot be saved in {}: {}", file_, why);
+        if (file_.empty()) logError("the game cannot be saved: {}", why);
+        else logError("the game cannot be saved in {}: {}", file_, why);
     }
     if (refusal_.empty()) execute(database_.get(), "ROLLBACK");
 }

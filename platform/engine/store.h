@@ -20,7 +20,8 @@ public:
 
     /// A damaged file is set aside and the store starts empty. Without a usable file it works from memory alone.
     /// With a `refusal`, or where the file or its folder can't be written, it reads the file as it is, changes nothing
-    /// in its folder, and gives that reason, or that the file is read-only, for not saving.
+    /// in its folder, and gives that reason, or that the file is read-only, for not saving. Without a file it works
+    /// from memory, and gives its refusal.
     explicit Store(std::string file, std::string refusal = {});
 
     // A key that was never written, or holds another kind of value, reads as false, 0 or "".

@@ -30,9 +30,9 @@ void collect(const Node& node, std::vector<const Node*>& found) {
 
 struct Driver::Parts {
     explicit Parts(const DriverSetup& setup)
-        : dataFolder(setup.dataFolder.empty() ? scratch.path().string() : setup.dataFolder),
+        : assetFolder(desktop::findAssetFolder(setup.assetFolder, kProgramName, kAlwaysThere)),
+          dataFolder(setup.dataFolder.empty() ? scratch.path().string() : setup.dataFolder),
           savedGame(dataFolder),
-          assetFolder(desktop::findAssetFolder(setup.assetFolder, kProgramName)),
           window(setup.draws || setup.shows ? std::make_unique<desktop::Window>(
                                                   desktop::WindowSetup{.title = "Pomvale", .offscreen = !setup.shows})
                                             : nullptr),
@@ -46,10 +46,10 @@ struct Driver::Parts {
         return *window;
     }
 
+    std::string assetFolder;  ///< Found first, so that nothing is made for assets that can't be played.
     ScratchFolder scratch;
     std::string dataFolder;
     SavedGameLock savedGame;  ///< Outlives the engine, so that the store is closed before another may open it.
-    std::string assetFolder;
     std::unique_ptr<desktop::Window> window;
     RecordingMixer mixer;
     std::unique_ptr<RecordingHost> host;

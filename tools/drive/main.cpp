@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "app/command_line.h"
 #include "desktop/window.h"
 #include "drive/script.h"
 
@@ -25,12 +26,16 @@ int main(int argc, char** argv) {
     CLI::App parser("Runs Pomvale without a window, on commands from standard input", "pomvale-drive");
     parser.add_option("--seed", setup.seed, "The same seed and commands give the same run");
     parser.add_option("--data", setup.dataFolder, "The folder of the saved game; by default a temporary one")
-        ->type_name("DIR");
-    parser.add_option("--assets", setup.assetFolder, "The folder of pictures and sounds")->type_name("DIR");
+        ->type_name("DIR")
+        ->check(pomvale::kNamedFolder);
+    parser.add_option("--assets", setup.assetFolder, "The folder of pictures and sounds")
+        ->type_name("DIR")
+        ->check(pomvale::kNamedFolder);
+    parser.set_version_flag("--version", pomvale::kVersionLine);
     try {
         parser.parse(argc, argv);
         pomvale::runScript(*launchDriver(setup), setup.seed, std::cin, std::cout);
-    } catch (const CLI::Success& request) {
+    } catch (const CLI::ParseError& request) {
         return parser.exit(request);
     } catch (const std::runtime_error& error) {
         engine::logError("{}", error.what());

@@ -1,0 +1,119 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "core/application.h"
+#include "desktop/folders.h"
+#include "drive/scratch_folder.h"
+#include "support/game.h"
+
+namespace pomvale {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+struct Outcome {
+    int exitCode;
+    std::string output, errors;
+};
+
+/// Programs started as from a desktop's menu on a machine without a display: in a working folder of their own, with
+/// nothing in their environment but the search path. Nothing that they do may be made there.
+struct StartUps : testing::Test {
+    StartUps() { fs::create_directory(here); }
+
+    /// Runs a line of the shell, whose programs see no more than this environment.
+    Outcome start(const std::string& command, const std::string& input = "") const {
+        const fs::path output = scratch.path() / "output", errors = scratch.path() / "errors";
+        const std::string line = fmt::format("cd '{}' && printf '{}' | env -i PATH=/usr/bin:/bin {} >'{}' 2>'{}'",
+                                             here.string(), input, command, output.string(), errors.string());
+        const int status = std::system(line.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, textOf(output), textOf(errors)};
+    }
+
+    bool madeNothingHere() const { return fs::is_empty(here); }
+
+    ScratchFolder scratch;
+    const fs::path here = scratch.path() / "here";
+    const fs::path data = scratch.path() / "data";
+};
+
+TEST_F(StartUps, WithoutADisplayTheGameSaysSoAlone) {
+    const Outcome run = start(fmt::format("'{}' --data '{}'", POMVALE_GAME, data.string()));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.errors, "error: there is no display\n");
+    EXPECT_TRUE(madeNothingHere());
+}
+
+TEST_F(StartUps, ThatCannotPlayAreRefusedWithTheirReasonAndMakeNothing) {
+    const fs::path empty = scratch.path() / "empty";
+    fs::create_directory(empty);
+    const fs::path alone = scratch.path() / "copied/bin/pomvale";
+    fs::create_directories(alone.parent_path());
+    fs::copy_file(POMVALE_GAME, alone);
+    const struct {
+        std::string program, options, reason;
+    } kStarts[] = {
+        {POMVALE_GAME, "--assets '" + empty.string() + "'", "error: the folder " + empty.string() + " holds none"},
+        {POMVALE_DRIVE, "--assets '" + empty.string() + "'", "error: the folder " + empty.string() + " holds none"},
+        {alone, "", "error: there is no assets folder at " + (scratch.path() / "copied/assets").string()},
+        {POMVALE_GAME, "--data ''", "--data: needs a folder's name"},
+        {POMVALE_DRIVE, "--data ''", "--data: needs a folder's name"},
+        {POMVALE_GAME, "--assets ''", "--assets: needs a folder's name"},
+        {POMVALE_DRIVE, "--assets ''", "--assets: needs a folder's name"},
+        {POMVALE_GAME, "--datum here", "Run with --help for more information."},
+        {POMVALE_DRIVE, "--datum here", "Run with --help for more information."},
+    };
+    for (const auto& row : kStarts) {
+        const auto& [program, options, reason] = row;
+        const fs::path folder = scratch.path() / fmt::format("data-{}", &row - kStarts);
+        const std::string saved = options.starts_with("--data") ? "" : "--data '" + folder.string() + "'";
+        const Outcome run = start(fmt::format("'{}' {} {}", program, saved, options), "state\\n");
+        EXPECT_NE(run.exitCode, 0) << program << " " << options;
+        EXPECT_THAT(run.errors, HasSubstr(reason)) << program << " " << options;
+        EXPECT_EQ(std::ranges::count(run.errors, '\n'), reason.starts_with("error") ? 1 : 2) << run.errors;
+        EXPECT_EQ(run.output, "");
+        EXPECT_FALSE(fs::exists(folder)) << program << " " << options;
+        EXPECT_TRUE(madeNothingHere()) << program << " " << options;
+    }
+}
+
+TEST_F(StartUps, ThatMissOnlySomeAssetsPlayAndNameWhatIsMissing) {
+    const fs::path few = scratch.path() / "few";
+    fs::create_directory(few);
+    fs::create_symlink(fs::path(desktop::findAssetFolder({}, "pomvale")) / kSystemFont, few / kSystemFont);
+    const Outcome run = start(fmt::format("'{}' --assets '{}'", POMVALE_DRIVE, few.string()), "state\\n");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    for (const char* name : {"voices.txt", "splash_quorvix_landscape.png"}) {
+        EXPECT_THAT(run.errors, HasSubstr(fmt::format("error: \"{}\" is not among the assets", name)));
+        EXPECT_THAT(run.output, HasSubstr(fmt::format("\"{}\"", name)));
+    }
+}
+
+TEST_F(StartUps, TheDriverSaysItsVersionAndHelpAsTheGameDoes) {
+    for (const char* program : {POMVALE_GAME, POMVALE_DRIVE}) {
+        const Outcome version = start(fmt::format("'{}' --version", program));
+        EXPECT_EQ(version.exitCode, 0) << program;
+        EXPECT_THAT(version.output, testing::MatchesRegex("Pomvale [0-9]+\\.[0-9]+\\.[0-9]+\n")) << program;
+        const Outcome help = start(fmt::format("'{}' --help", program));
+        EXPECT_EQ(help.exitCode, 0) << program;
+        EXPECT_THAT(help.output, HasSubstr("--version")) << program;
+        EXPECT_EQ(version.errors + help.errors, "") << program;
+    }
+    EXPECT_EQ(start(fmt::format("'{}' --version", POMVALE_GAME)).output,
+              start(fmt::format("'{}' --version", POMVALE_DRIVE)).output);
+}
+
+// An account without a home, such as the one that services run as, is given one that does not exist.
+TEST_F(StartUps, WithoutAHomeTheGameMakesNothingWhereItWasStarted) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can become an account without a home";
+    fs::permissions(scratch.path(), fs::perms::all);
+    fs::permissions(here, fs::perms::all);
+    const Outcome run = start(fmt::format("setpriv --reuid=nobody --regid=nogroup --clear-groups '{}'", POMVALE_GAME));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.errors, "error: there is no display\n");
+    EXPECT_TRUE(madeNothingHere());
+}
+
+}  // namespace
+}  // namespace pomvale
