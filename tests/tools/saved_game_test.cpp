@@ -1,8 +1,6 @@
 #include <fcntl.h>
-#include <linux/securebits.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +11,7 @@
 #include "core/store_keys.h"
 #include "drive/scratch_folder.h"
 #include "support/game.h"
+#include "support/permissions.h"
 
 namespace pomvale {
 namespace {
@@ -20,16 +19,10 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
-/// Lets go, for the programs that this process starts, of the powers by which root passes over file permissions, so
-/// that a folder without write permission can't be written by them either, as for any other user.
-bool keepToPermissions() {
-    return geteuid() != 0 || prctl(PR_SET_SECUREBITS, SECBIT_NOROOT | SECBIT_NOROOT_LOCKED) == 0;
-}
-
 /// Whether a driver can be started that file permissions bind.
 bool permissionsCanBind() {
     const pid_t child = fork();
-    if (child == 0) _exit(keepToPermissions() ? 0 : 1);
+    if (child == 0) _exit(giveUpRootPowers() ? 0 : 1);
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -45,7 +38,7 @@ public:
         if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
         pid_ = fork();
         if (pid_ == 0) {
-            if (powers == Powers::BoundByPermissions && !keepToPermissions()) _exit(126);
+            if (powers == Powers::BoundByPermissions && !giveUpRootPowers()) _exit(126);
             dup2(input[0], STDIN_FILENO);
             dup2(output[1], STDOUT_FILENO);
             dup2(open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDERR_FILENO);
