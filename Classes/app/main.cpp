@@ -10,6 +10,7 @@
 #include "desktop/folders.h"
 #include "desktop/message_box.h"
 #include "desktop/sdl_mixer.h"
+#include "desktop/signals.h"
 #include "desktop/window.h"
 
 namespace pomvale {
@@ -30,7 +31,8 @@ void play(const Options& options) {
     desktop::Window window(
         {.title = kTitle, .name = kProgramName, .icon = assets / "pomvale.png", .fullscreen = options.fullscreen});
     const auto mixer = desktop::openMixer();
-    desktop::DesktopHost host(kTitle);
+    desktop::DesktopHost host(
+        kTitle, [&window](const std::string& title, const std::string& text) { window.tell(title, text); });
     Engine engine({assets, options.data, kSystemFont, kVoiceList, std::random_device{}(), savedGame.refusal()},
                   &window.renderer(), *mixer);
 
@@ -50,6 +52,7 @@ std::string sentenceOf(std::string line) {
 }  // namespace pomvale
 
 int main(int argc, char** argv) {
+    desktop::quitOnSignals();
     pomvale::Options options;
     CLI::App parser("Pomvale: a house full of games for young children. Escape is the back key.",
                     pomvale::kProgramName);

@@ -1,5 +1,6 @@
 #include "desktop/sdl_renderer.h"
 
+#include <fmt/core.h>
 #include <malloc.h>
 
 #include <algorithm>
@@ -189,6 +190,13 @@ std::vector<SDL_Rect> pixelBoxes(std::span<const Rect> region, Size size, SDL_Po
 
 }  // namespace
 
+std::string noOpenGl(const std::string& why) {
+    return fmt::format(
+        "OpenGL is not available: {}. Install an OpenGL driver for this computer's graphics, such as "
+        "Mesa's (the package libgl1-mesa-dri), and start the game again",
+        why);
+}
+
 SdlRenderer::SdlRenderer(SDL_Window* window, bool waitForDisplay) {
 #ifdef __GLIBC__
     // Left to itself, the allocator would keep the room of every large picture that has passed through it.
@@ -200,7 +208,7 @@ SdlRenderer::SdlRenderer(SDL_Window* window, bool waitForDisplay) {
     const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
     renderer_.reset(SDL_CreateRenderer(window, -1, flags | (waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0)));
     if (!renderer_ || SDL_SetRenderDrawBlendMode(renderer_.get(), modeOf(Blend::EraseByAlpha)) != 0) {
-        throw std::runtime_error(std::string("OpenGL is not available: ") + SDL_GetError());
+        throw std::runtime_error(noOpenGl(SDL_GetError()));
     }
     subBufferCopy_ = SubBufferCopy::find(window);
 }
@@ -334,6 +342,12 @@ void SdlRenderer::finish() {
     const SDL_Rect corner{0, 0, 1, 1};
     Color pixel;
     SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
+void SdlRenderer::paintOver(const std::function<void(SDL_Renderer*)>& paint) {
+    const SDL_Point pixels = selectWindow();
+    paint(renderer_.get());
+    unshown_.assign(1, {0, 0, pixels.x, pixels.y});
 }
 
 void SdlRenderer::present() {

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <functional>
+
 #include "desktop/images.h"
 #include "desktop/sub_buffer_copy.h"
 
 namespace desktop {
+
+/// Why nothing can be drawn, and what will help: a line for the log, which is also a sentence for a box.
+std::string noOpenGl(const std::string& why);
 
 /// Draws with SDL's OpenGL renderer, in premultiplied alpha. The window keeps its last frame, so that a frame can be
 /// drawn again in part: in the back buffer where only a part of it can be shown, or else in a texture of its own.
@@ -28,6 +33,8 @@ public:
                 std::span<const engine::Rect> region) override;
     std::optional<engine::Image> readBack(engine::Surface* target) override;
 
+    /// Draws with SDL itself over the window's kept frame, all of which the next present() shows.
+    void paintOver(const std::function<void(SDL_Renderer*)>& paint);
     /// Shows what has been drawn on the window since the last time.
     void present();
     /// Whether the window shows only the parts that have changed.

@@ -10,6 +10,7 @@
 
 #include "desktop/display.h"
 #include "desktop/images.h"
+#include "desktop/message_box_view.h"
 #include "desktop/sdl_renderer.h"
 #include "desktop/window_events.h"
 #include "desktop/window_fit.h"
@@ -69,17 +70,22 @@ Placement placeOnScreen() {
     return fitWindow({usable.x, usable.y, usable.w, usable.h}, expectedFrame());
 }
 
+void showIcon(SDL_Window* window, const std::filesystem::path& file);
+
+/// The window, with its icon from the moment that it is shown.
 WindowHandle openWindow(const WindowSetup& setup) {
     // Without a display SDL falls back on a driver that shows nothing.
     if (!setup.offscreen && !SDL_getenv("SDL_VIDEODRIVER") && SDL_GetCurrentVideoDriver() == std::string("offscreen")) {
         throw NoDisplay("there is no display");
     }
-    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+    const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (setup.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     const Placement place = setup.fullscreen || setup.offscreen ? kCentred : placeOnScreen();
     WindowHandle window(SDL_CreateWindow(setup.title.c_str(), place.x, place.y, place.width, place.height, flags));
-    if (!window) throw std::runtime_error(std::string("OpenGL is not available: ") + SDL_GetError());
+    if (!window) throw std::runtime_error(noOpenGl(SDL_GetError()));
+    if (!setup.icon.empty()) showIcon(window.get(), setup.icon);
+    SDL_ShowWindow(window.get());
     if (setup.fullscreen) coverScreenIfUnmanaged(window.get());
     return window;
 }
@@ -107,6 +113,7 @@ private:
 };
 
 /// The picture that task bars and window switchers show. Without it they show a common one, and the game goes on.
+/// Set before the window is shown, so that nobody sees the common one first.
 void showIcon(SDL_Window* window, const std::filesystem::path& file) {
     std::optional<engine::Image> icon = readPng(file);
     if (!icon) return engine::logError("\"{}\" can't be read, and the window has no icon", file.filename().string());
@@ -128,24 +135,45 @@ WindowEvent kindOf(Uint8 event) {
     }
 }
 
-/// Turns SDL's events into the engine's. SDL reports the first finger on a touch screen as the mouse.
+/// Turns SDL's events into the engine's, or while a message shows, into its box's. SDL reports the first finger on a
+/// touch screen as the mouse.
 class EventPump {
 public:
-    EventPump(const Window& window, engine::Engine& engine, const std::function<void(bool)>& setBackground)
-        : window_(window), engine_(engine), setBackground_(setBackground) {}
+    EventPump(const Window& window, engine::Engine& engine, std::deque<MessageBox>& boxes,
+              const std::function<void(bool)>& setBackground)
+        : window_(window), engine_(engine), boxes_(boxes), setBackground_(setBackground) {}
 
-    /// Returns only while the window can be seen, or is closing.
+    /// Returns only while the window can be seen, or is closing. While a box shows, it waits for the next event, and
+    /// returns once it has handled those that have come.
     void pump() {
         SDL_Event event;
-        while (!engine::director().hasEnded() && (inBackground_ ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)))
+        for (bool waits = inBackground_ || !boxes_.empty(); !engine::director().hasEnded(); waits = inBackground_) {
+            if (!(waits ? SDL_WaitEvent(&event) : SDL_PollEvent(&event))) break;
             handle(event);
+        }
     }
+
+    /// Lets go of what the finger held in the game, which sees nothing of it while a box shows.
+    void liftFinger() { engine::input().postUp(pointer_); }
 
 private:
     void handle(const SDL_Event& event) {
         switch (event.type) {
             case SDL_QUIT: engine::director().end(); break;
             case SDL_WINDOWEVENT: handle(event.window); break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEMOTION:
+            case SDL_MOUSEBUTTONUP:
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                if (boxes_.empty()) play(event);
+                else if (boxes_.front().take(event)) boxes_.pop_front();
+                break;
+        }
+    }
+
+    void play(const SDL_Event& event) {
+        switch (event.type) {
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.button == SDL_BUTTON_LEFT)
                     engine::input().postDown(track(event.button.x, event.button.y));
@@ -172,6 +200,7 @@ private:
         if (std::exchange(inBackground_, response.inBackground) != response.inBackground)
             setBackground_(response.inBackground);
         if (response.redraw) engine_.damageAll();
+        if (response.redraw && !boxes_.empty()) boxes_.front().invalidate();
     }
 
     /// A drag that leaves the window stays at its edge, as a finger would.
@@ -184,10 +213,31 @@ private:
 
     const Window& window_;
     engine::Engine& engine_;
+    std::deque<MessageBox>& boxes_;
     const std::function<void(bool)>& setBackground_;
     engine::Vec2 pointer_;
     bool inBackground_ = false;
 };
+
+// The game is drawn whole beneath each new look of the box, so that its veil is never laid twice. Otherwise nothing is
+// drawn, and the game takes no step.
+/// Returns once the boxes have had their OK, or the game has ended.
+void showBoxes(std::deque<MessageBox>& boxes, Window& window, SdlRenderer& renderer, engine::Engine& engine,
+               EventPump& events) {
+    events.liftFinger();
+    while (!boxes.empty() && !engine::director().hasEnded()) {
+        if (boxes.front().hasChanged()) {
+            engine.damageAll();
+            engine.drawChanges();
+            const engine::Size pixels = window.size();
+            const float scale = std::min(pixels.width / engine::kWindow.width, pixels.height / engine::kWindow.height);
+            renderer.paintOver([&](SDL_Renderer* renderer) { boxes.front().draw(renderer, scale, true); });
+            window.present();
+        }
+        events.pump();
+    }
+    engine.damageAll();
+}
 
 SdlPart openVideo() try {
     return SdlPart(SDL_INIT_VIDEO, "there is no display");
@@ -198,13 +248,12 @@ SdlPart openVideo() try {
 }  // namespace
 
 struct Window::Parts {
-    explicit Parts(const WindowSetup& setup) : window(openWindow(setup)), renderer(window.get(), !setup.offscreen) {
-        if (!setup.icon.empty()) showIcon(window.get(), setup.icon);
-    }
+    explicit Parts(const WindowSetup& setup) : window(openWindow(setup)), renderer(window.get(), !setup.offscreen) {}
 
     SdlPart video = openVideo();
     WindowHandle window;
     SdlRenderer renderer;
+    std::deque<MessageBox> boxes;  ///< The first shows; the others wait for its OK.
 };
 
 Window::Window(const WindowSetup& setup) : offscreen_(setup.offscreen) {
@@ -241,17 +290,25 @@ void Window::present() {
     parts_->renderer.present();
 }
 
+void Window::tell(const std::string& title, const std::string& text) { parts_->boxes.emplace_back(title, text); }
+
 void Window::run(engine::Engine& engine, const std::function<void(bool)>& setBackground) {
-    EventPump events(*this, engine, setBackground);
+    std::deque<MessageBox>& boxes = parts_->boxes;
+    EventPump events(*this, engine, boxes, setBackground);
     auto nextStep = Clock::now();
     while (!engine::director().hasEnded()) {
+        if (!boxes.empty()) {
+            showBoxes(boxes, *this, parts_->renderer, engine, events);
+            nextStep = Clock::now();
+            continue;
+        }
         std::this_thread::sleep_until(nextStep);
         events.pump();
 
-        // After a stall the game catches up a little, and lets the rest of the time go.
+        // After a stall the game catches up a little, and lets the rest of the time go. A box stops it at once.
         const auto now = Clock::now();
         nextStep = std::max(nextStep, now - kFrame * (kMostCatchUpSteps - 1));
-        for (; nextStep <= now; nextStep += kFrame) engine.step();
+        for (; nextStep <= now && boxes.empty(); nextStep += kFrame) engine.step();
         // A frame where nothing has changed is neither drawn nor shown.
         if (engine.drawChanges()) present();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -40,8 +41,13 @@ public:
     void present();
 
     /// Steps and draws the engine in real time, until it ends or the window is closed. While the window is minimised
-    /// it only waits; `setBackground` is told when that begins and ends.
+    /// it only waits; `setBackground` is told when that begins and ends. While a message shows, the game waits for its
+    /// OK, and the window goes on answering: it is drawn, and its close button, like a signal to end, ends the game.
     void run(engine::Engine& engine, const std::function<void(bool)>& setBackground);
+
+    /// Shows a message over the game, in a box with an OK button, from the next frame on and until the OK; one that
+    /// comes while another shows follows it.
+    void tell(const std::string& title, const std::string& text);
 
 private:
     struct Parts;

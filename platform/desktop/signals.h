@@ -1,0 +1,12 @@
+#pragma once
+
+namespace desktop {
+
+/// Lets SIGTERM, SIGINT and SIGHUP end the program as a click on its window's close button does: they become SDL's
+/// quit event, so that the program ends in its own time, with its message box, its files and its folders seen to.
+/// Before SDL's events are there, and once they are gone, such a signal ends the program at once, as it would by
+/// default. Call it first, before any thread is started: the threads started after it leave these signals to the one
+/// that waits for them, and so do the programs that they start, unless they are told otherwise.
+void quitOnSignals();
+
+}  // namespace desktop

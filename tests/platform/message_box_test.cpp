@@ -1,0 +1,199 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "desktop/message_box_view.h"
+#include "desktop/signals.h"
+#include "support/stage.h"
+
+namespace pomvale {
+namespace {
+
+using Surface = desktop::Owned<SDL_Surface, SDL_FreeSurface>;
+using Renderer = desktop::Owned<SDL_Renderer, SDL_DestroyRenderer>;
+
+SDL_Event mouse(Uint32 type, SDL_Point at) {
+    SDL_Event event{.type = type};
+    if (type == SDL_MOUSEMOTION) event.motion.x = at.x, event.motion.y = at.y;
+    else event.button.button = SDL_BUTTON_LEFT, event.button.x = at.x, event.button.y = at.y;
+    return event;
+}
+
+SDL_Event key(Uint32 type, SDL_Keycode code) {
+    SDL_Event event{.type = type};
+    event.key.keysym.sym = code;
+    return event;
+}
+
+SDL_Color pixelAt(SDL_Surface* page, SDL_Point at) {
+    SDL_Color colour{};
+    const auto* row = static_cast<const Uint8*>(page->pixels) + at.y * page->pitch;
+    SDL_GetRGBA(reinterpret_cast<const Uint32*>(row)[at.x], page->format, &colour.r, &colour.g, &colour.b, &colour.a);
+    return colour;
+}
+
+/// A box drawn as the game draws it, over a page of the game's size.
+struct DrawnBox {
+    DrawnBox() {
+        box.draw(renderer.get(), 1, true);
+        SDL_RenderPresent(renderer.get());
+    }
+
+    Surface page{SDL_CreateRGBSurfaceWithFormat(0, 1024, 768, 32, SDL_PIXELFORMAT_RGBA32)};
+    Renderer renderer{SDL_CreateSoftwareRenderer(page.get())};
+    desktop::MessageBox box{"Pomvale", "The picture could not be saved in /home/sam/Pictures: Permission denied."};
+};
+
+// A click closes the box only where it begins and ends on OK, and a key only where it went down while the box showed:
+// the Escape that was let go after the box came is the end of a stroke that the game had begun.
+TEST(MessageBox, ClosesOnAClickOnItsOkAndOnAKeyStrokedWhileItShows) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<Uint32, int>> events;  ///< Mouse events at 0: OK, 1: the box beside it, 2: the game
+        std::size_t closesAt;                        ///< One past the last where it stays
+    };
+    constexpr Uint32 kDown = SDL_MOUSEBUTTONDOWN, kUp = SDL_MOUSEBUTTONUP, kMove = SDL_MOUSEMOTION;
+    constexpr std::size_t kStays = 99;
+    for (const auto& [what, events, closesAt] : {
+             Case{"a click on OK", {{kDown, 0}, {kUp, 0}}, 1},
+             Case{"a click beside OK, and on the game", {{kDown, 1}, {kUp, 1}, {kDown, 2}, {kUp, 2}}, kStays},
+             Case{"a press on OK let go beside it", {{kDown, 0}, {kMove, 1}, {kUp, 1}}, kStays},
+             Case{"a press on OK that leaves it and comes back", {{kDown, 0}, {kMove, 2}, {kMove, 0}, {kUp, 0}}, 3},
+             Case{"a press on the game let go on OK", {{kDown, 2}, {kMove, 0}, {kUp, 0}}, kStays},
+             Case{"Return", {{SDL_KEYDOWN, SDLK_RETURN}, {SDL_KEYUP, SDLK_RETURN}}, 1},
+             Case{"Enter", {{SDL_KEYDOWN, SDLK_KP_ENTER}, {SDL_KEYUP, SDLK_KP_ENTER}}, 1},
+             Case{"Escape", {{SDL_KEYDOWN, SDLK_ESCAPE}, {SDL_KEYUP, SDLK_ESCAPE}}, 1},
+             Case{"an Escape that went down before the box", {{SDL_KEYUP, SDLK_ESCAPE}}, kStays},
+             Case{"a space", {{SDL_KEYDOWN, SDLK_SPACE}, {SDL_KEYUP, SDLK_SPACE}}, kStays},
+         }) {
+        DrawnBox drawn;
+        const SDL_Rect ok = drawn.box.layout().button, panel = drawn.box.layout().panel;
+        const SDL_Point places[]{{ok.x + ok.w / 2, ok.y + ok.h / 2}, {panel.x + 10, panel.y + 10}, {5, 5}};
+        std::size_t closed = kStays;
+        for (std::size_t i = 0; i < events.size() && closed == kStays; ++i) {
+            const auto [type, detail] = events[i];
+            const bool isKey = type == SDL_KEYDOWN || type == SDL_KEYUP;
+            if (drawn.box.take(isKey ? key(type, detail) : mouse(type, places[detail]))) closed = i;
+        }
+        EXPECT_EQ(closed, closesAt) << what;
+    }
+}
+
+TEST(MessageBox, ShowsItsWordsOnPaperOverAVeiledGameWithItsOkPressedWhileHeld) {
+    DrawnBox drawn;
+    const desktop::BoxLayout& layout = drawn.box.layout();
+    // The box lies in the middle, with its text and OK within it.
+    EXPECT_NEAR(layout.panel.x + layout.panel.w / 2, 512, 1);
+    EXPECT_NEAR(layout.panel.y + layout.panel.h / 2, 384, 1);
+    for (const SDL_Rect& part : {layout.heading, layout.text, layout.button}) {
+        EXPECT_TRUE(SDL_HasIntersection(&part, &layout.panel) && part.x >= layout.panel.x &&
+                    part.x + part.w <= layout.panel.x + layout.panel.w &&
+                    part.y + part.h <= layout.panel.y + layout.panel.h);
+    }
+    const auto count = [&](const SDL_Rect& area, auto&& isWanted) {
+        int found = 0;
+        for (int y = area.y; y < area.y + area.h; ++y)
+            for (int x = area.x; x < area.x + area.w; ++x) found += isWanted(pixelAt(drawn.page.get(), {x, y}));
+        return found;
+    };
+    const auto isInk = [](SDL_Color colour) { return colour.r < 120 && colour.g < 90; };
+    EXPECT_GT(count(layout.text, isInk), layout.text.w * layout.text.h / 50)
+        << "the text is not written: " << count(layout.text, isInk) << " of " << layout.text.w * layout.text.h;
+    const SDL_Point buttonEdge{layout.button.x + 8, layout.button.y + layout.button.h / 2};
+    const SDL_Color unpressed = pixelAt(drawn.page.get(), buttonEdge);
+    EXPECT_GT(unpressed.r, 200);
+    EXPECT_LT(unpressed.b, 80);
+    EXPECT_LT(pixelAt(drawn.page.get(), {5, 5}).a + pixelAt(drawn.page.get(), {5, 5}).r, 255 + 60) << "no veil";
+
+    drawn.box.take(mouse(SDL_MOUSEBUTTONDOWN, buttonEdge));
+    EXPECT_TRUE(drawn.box.hasChanged());
+    drawn.box.draw(drawn.renderer.get(), 1, true);
+    EXPECT_LT(pixelAt(drawn.page.get(), buttonEdge).r, unpressed.r);
+}
+
+/// Counts the steps of the game, and ends it after `last`.
+void countSteps(Stage& stage, int& steps, int last) {
+    stage.scene->schedule(TimerKey("count"), 0, [&steps, last] {
+        if (!director().hasEnded() && ++steps == last) director().end();
+    });
+}
+
+void push(const SDL_Event& event) {
+    SDL_Event copy = event;
+    ASSERT_EQ(SDL_PushEvent(&copy), 1);
+}
+
+TEST(MessageBoxes, HoldTheGameUntilTheirOkWhileTheWindowTakesItsEvents) {
+    Stage stage(true);
+    int steps = 0;
+    countSteps(stage, steps, 3);
+    stage.window->tell("Pomvale", "The first.");
+    stage.window->tell("Pomvale", "The second.");
+    // A click on the game and the back key go to the box, and are lost; the keys close one box each.
+    for (const SDL_Event& event :
+         {mouse(SDL_MOUSEBUTTONDOWN, {5, 5}), mouse(SDL_MOUSEBUTTONUP, {5, 5}), key(SDL_KEYDOWN, SDLK_ESCAPE),
+          key(SDL_KEYUP, SDLK_ESCAPE), key(SDL_KEYDOWN, SDLK_RETURN), key(SDL_KEYUP, SDLK_RETURN)}) {
+        push(event);
+    }
+    std::string heard;
+    stage.scene->listen(KeyListener{.released = [&](Key, Event*) { heard += 'k'; }});
+    stage.scene->listen(TouchListener{.began = [&](Touch*, Event*) { return heard += 't', true; }});
+    stage.window->run(stage.engine, [](bool) {});
+    EXPECT_EQ(steps, 3) << "the game went on after both OKs";
+    EXPECT_EQ(heard, "") << "the game was touched through its box";
+}
+
+TEST(MessageBoxes, GoWithTheGameWhenItsWindowIsClosed) {
+    Stage stage(true);
+    int steps = 0;
+    countSteps(stage, steps, 1000);
+    stage.window->tell("Pomvale", "The picture could not be saved.");
+    push(key(SDL_KEYDOWN, SDLK_RETURN));
+    push(SDL_Event{.type = SDL_QUIT});
+    stage.window->run(stage.engine, [](bool) {});
+    EXPECT_TRUE(director().hasEnded());
+    EXPECT_EQ(steps, 0) << "the game took a step while its box showed";
+}
+
+/// Runs `body` in a child that quits on signals as the game does, and returns how the child ended.
+int inChildThatQuitsOnSignals(const std::function<void()>& body) {
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+        desktop::quitOnSignals();
+        body();
+        _exit(0);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return status;
+}
+
+TEST(Signals, ToEndAreAQuitWhileSdlTakesEventsAndOtherwiseEndTheProgram) {
+    constexpr int kNoQuit = 3;
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        // From another thread, as from another program, while the program waits for its next event.
+        const int quit = inChildThatQuitsOnSignals([signal] {
+            if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) _exit(2);
+            std::thread([signal] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                kill(getpid(), signal);
+            }).detach();
+            SDL_Event event;
+            if (!SDL_WaitEventTimeout(&event, 10000) || event.type != SDL_QUIT) _exit(kNoQuit);
+        });
+        EXPECT_TRUE(WIFEXITED(quit) && WEXITSTATUS(quit) == 0) << strsignal(signal) << ": status " << quit;
+
+        const int ended = inChildThatQuitsOnSignals([signal] {
+            kill(getpid(), signal);
+            std::this_thread::sleep_for(std::chrono::seconds(10));
+            _exit(kNoQuit);
+        });
+        EXPECT_TRUE(WIFSIGNALED(ended) && WTERMSIG(ended) == signal) << strsignal(signal) << ": status " << ended;
+    }
+}
+
+}  // namespace
+}  // namespace pomvale
