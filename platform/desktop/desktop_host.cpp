@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <thread>
 
@@ -33,35 +34,60 @@ std::string failureOf(int status) {
     return fmt::format("{} failed with exit status {}", kOpener, WEXITSTATUS(status));
 }
 
-/// Starts the desktop's opener on a file, and waits for it on a thread of its own. Where it can't be started, or ends
-/// in failure, `failed` is called with the reason, on the game's thread.
-void open(const fs::path& file, const std::function<void(const std::string&)>& failed) {
+/// Starts the opener on a file as a program of its own: with none of the game's files open but the standard ones, so
+/// that a viewer which outlives the game holds nothing of the saved game, and with the signals that end a program
+/// neither blocked nor set aside, whatever the game does with them. Returns 0, or why it could not be started.
+int spawnOpener(pid_t& opener, char* const arguments[]) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none, ending;
+    sigemptyset(&none);
+    sigemptyset(&ending);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&ending, signal);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &ending);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    const int error = posix_spawnp(&opener, kOpener, &actions, &attributes, arguments, environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    return error;
+}
+
+/// Starts the desktop's opener on a file, and waits for it on a thread of its own. Where it can't be started, or fails
+/// within `timeToShow`, `failed` is called with the reason, on the game's thread. A failure after that is only logged:
+/// the opener had shown the picture, and the viewer that it waited for was closed badly or killed.
+void openWithDesktop(const fs::path& file, std::chrono::milliseconds timeToShow,
+                     const std::function<void(const std::string&)>& failed) {
     std::string name = kOpener, path = file;
     std::array arguments{name.data(), path.data(), static_cast<char*>(nullptr)};
+    const auto started = std::chrono::steady_clock::now();
     pid_t opener = 0;
-    const int error = posix_spawnp(&opener, kOpener, &actions, nullptr, arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    const int error = spawnOpener(opener, arguments.data());
     if (error == ENOENT)
         return failed(fmt::format("{}, the program that opens files on the desktop, is missing", kOpener));
     if (error != 0) return failed(fmt::format("{} cannot be started: {}", kOpener, std::strerror(error)));
 
     // The opener may wait for as long as the picture is shown, and the thread with it; the game never does.
-    std::thread([opener, failed, mail = engine::mailbox().address()] {
+    std::thread([opener, started, timeToShow, failed, path, mail = engine::mailbox().address()] {
         int status = 0;
         while (waitpid(opener, &status, 0) < 0) {
             if (errno != EINTR) return;
         }
-        if (std::string why = failureOf(status); !why.empty()) mail.post([failed, why] { failed(why); });
+        const std::string why = failureOf(status);
+        if (why.empty()) return;
+        if (std::chrono::steady_clock::now() - started < timeToShow) mail.post([failed, why] { failed(why); });
+        else mail.post([path, why] { engine::logWarning("{} was opened, but then {}", path, why); });
     }).detach();
 }
 
 }  // namespace
 
-DesktopHost::DesktopHost(std::string title, Teller teller)
-    : title_(std::move(title)), teller_(teller ? std::move(teller) : Teller(showError)) {}
+DesktopHost::DesktopHost(std::string title, Teller teller, std::chrono::milliseconds timeToShow)
+    : title_(std::move(title)), teller_(teller ? std::move(teller) : Teller(showError)), timeToShow_(timeToShow) {}
 
 void DesktopHost::getInstance() { engine::director().end(); }
 
@@ -74,7 +100,7 @@ void DesktopHost::SaveImageAndroidJNI(const std::string& picture) {
     const SavedPicture saved = copyUnderNewName(engine::files().workingPath(picture), picturesFolder(), title_);
     if (!saved.failure.empty()) return teller_(title_, saved.failure);
     const fs::path file = fs::absolute(saved.file);
-    open(file, [file, title = title_, teller = teller_](const std::string& why) {
+    openWithDesktop(file, timeToShow_, [file, title = title_, teller = teller_](const std::string& why) {
         engine::logError("the picture is saved as {}, but cannot be opened: {}", file.string(), why);
         teller(title, fmt::format("The picture is saved as {}, but it could not be opened: {}.", file.string(), why));
     });

@@ -1,6 +1,8 @@
 #include "desktop/folders.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/sendfile.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,33 +17,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path folderFrom(const char* variable, const fs::path& fallback) {
+/// The folder that a variable names, or where it names none, the fallback, which is worked out only then.
+fs::path folderFrom(const char* variable, const std::function<fs::path()>& fallback) {
     const char* value = std::getenv(variable);
-    return value && fs::path(value).is_absolute() ? value : fallback;
-}
-
-/// The account's home in the password database, where it has one that exists: accounts without one are given a
-/// folder such as /nonexistent.
-fs::path accountHome() {
-    passwd entry{}, *found = nullptr;
-    std::vector<char> strings(std::max(sysconf(_SC_GETPW_R_SIZE_MAX), 16384L));
-    if (getpwuid_r(geteuid(), &entry, strings.data(), strings.size(), &found) != 0 || !found || !entry.pw_dir)
-        return {};
-    std::error_code error;
-    const fs::path folder = entry.pw_dir;
-    return folder.is_absolute() && fs::is_directory(folder, error) ? folder : fs::path();
+    return value && fs::path(value).is_absolute() ? value : fallback();
 }
 
 /// A path in the user's home; empty where the user has none.
 fs::path inHome(const fs::path& name) {
-    const fs::path home = folderFrom("HOME", accountHome());
+    const fs::path home = homeFolder();
     return home.empty() ? home : home / name;
 }
 
 /// The desktop keeps the user's folders in lines such as XDG_PICTURES_DIR="$HOME/Bilder".
 fs::path configuredPicturesFolder() {
     constexpr std::string_view kStart = "XDG_PICTURES_DIR=\"", kHome = "$HOME/";
-    const fs::path settingsFolder = folderFrom("XDG_CONFIG_HOME", inHome(".config"));
+    const fs::path settingsFolder = folderFrom("XDG_CONFIG_HOME", [] { return inHome(".config"); });
     std::ifstream settings;
     if (!settingsFolder.empty()) settings.open(settingsFolder / "user-dirs.dirs");
     for (std::string line; std::getline(settings, line);) {
@@ -53,7 +44,57 @@ fs::path configuredPicturesFolder() {
     return inHome("Pictures");
 }
 
+/// Writes the whole of one open file into another. Returns why it stopped short, if it did.
+std::error_code writeAll(int from, int into) {
+    constexpr std::size_t kAtOnce = 1 << 20;
+    for (off_t offset = 0;;) {
+        const ssize_t sent = sendfile(into, from, &offset, kAtOnce);
+        if (sent == 0) return {};
+        if (sent < 0 && errno != EINTR) return {errno, std::system_category()};
+    }
+}
+
+/// Makes `copy` as a new file, never through a name that is there already, and writes the picture into it. Returns
+/// std::errc::file_exists where the name is taken, by anything at all, or else why it could not be made.
+std::error_code copyAsNewFile(int picture, const fs::path& copy) {
+    // O_EXCL refuses whatever has the name, a folder or a link that leads nowhere too, and leaves it as it is.
+    const int made = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (made < 0) return {errno, std::system_category()};
+    std::error_code error = writeAll(picture, made);
+    if (::close(made) != 0 && !error) error = {errno, std::system_category()};
+    // A copy cut short, as on a full disk, is no picture. The game made that file itself, and so may remove it.
+    if (error) ::unlink(copy.c_str());
+    return error;
+}
+
+/// Copies the picture as the first "STEM-N.png" that is free in the folder, and returns the copy; or sets `error`.
+fs::path copyToFreeName(const fs::path& picture, const fs::path& folder, const std::string& stem,
+                        std::error_code& error) {
+    const int from = ::open(picture.c_str(), O_RDONLY | O_CLOEXEC);
+    if (from < 0) error = {errno, std::system_category()};
+    fs::path copy;
+    for (int number = 1; from >= 0; ++number) {
+        copy = folder / fmt::format("{}-{}.png", stem, number);
+        error = copyAsNewFile(from, copy);
+        if (error != std::errc::file_exists) break;
+    }
+    if (from >= 0) ::close(from);
+    return error ? fs::path() : copy;
+}
+
 }  // namespace
+
+fs::path accountHome() {
+    passwd entry{}, *found = nullptr;
+    std::vector<char> strings(std::max(sysconf(_SC_GETPW_R_SIZE_MAX), 16384L));
+    if (getpwuid_r(geteuid(), &entry, strings.data(), strings.size(), &found) != 0 || !found || !entry.pw_dir)
+        return {};
+    std::error_code error;
+    const fs::path folder = entry.pw_dir;
+    return folder.is_absolute() && fs::is_directory(folder, error) ? folder : fs::path();
+}
+
+fs::path homeFolder(const std::function<fs::path()>& account) { return folderFrom("HOME", account); }
 
 fs::path findAssetFolder(const fs::path& chosen, const std::string& application,
                          std::span<const char* const> alwaysThere) {
@@ -63,20 +104,26 @@ fs::path findAssetFolder(const fs::path& chosen, const std::string& application,
     const fs::path folder = !chosen.empty()                      ? chosen
                             : fs::is_directory(installed, error) ? installed
                                                                  : prefix / "assets";
-    if (!fs::is_directory(folder, error)) throw std::runtime_error("there is no assets folder at " + folder.string());
+    // What helps: a folder given by hand may be the wrong one, and one that came with the game was damaged.
+    const std::string remedy =
+        !chosen.empty() ? "Check the folder given to --assets, or start the game without it"
+                        : "Reinstall the game, or start it with --assets and the folder of its pictures and sounds";
+    if (!fs::is_directory(folder, error))
+        throw std::runtime_error(fmt::format("there is no assets folder at {}. {}", folder.string(), remedy));
     const auto isThere = [&](const char* name) { return fs::is_regular_file(folder / name, error); };
     if (!alwaysThere.empty() && std::ranges::none_of(alwaysThere, isThere)) {
-        throw std::runtime_error("the folder " + folder.string() + " holds none of the game's pictures and sounds");
+        throw std::runtime_error(
+            fmt::format("the folder {} holds none of the game's pictures and sounds. {}", folder.string(), remedy));
     }
     return folder;
 }
 
 fs::path dataFolder(const std::string& application) {
-    const fs::path data = folderFrom("XDG_DATA_HOME", inHome(".local/share"));
+    const fs::path data = folderFrom("XDG_DATA_HOME", [] { return inHome(".local/share"); });
     return data.empty() ? data : data / application;
 }
 
-fs::path picturesFolder() { return folderFrom("XDG_PICTURES_DIR", configuredPicturesFolder()); }
+fs::path picturesFolder() { return folderFrom("XDG_PICTURES_DIR", configuredPicturesFolder); }
 
 SavedPicture copyUnderNewName(const fs::path& picture, const fs::path& folder, const std::string& stem) {
     if (folder.empty()) {
@@ -90,11 +137,8 @@ SavedPicture copyUnderNewName(const fs::path& picture, const fs::path& folder, c
                     fmt::format("The picture could not be saved, as it was not written to {}.", picture.string())};
     }
     fs::create_directories(folder, error);
-    for (int number = 1; !error || error == std::errc::file_exists; ++number) {
-        const fs::path copy = folder / fmt::format("{}-{}.png", stem, number);
-        if (fs::copy_file(picture, copy, error)) return {.file = copy};
-        // A copy cut short, as on a full disk, is no picture.
-        if (std::error_code ignored; error != std::errc::file_exists) fs::remove(copy, ignored);
+    if (!error || error == std::errc::file_exists) {
+        if (fs::path copy = copyToFreeName(picture, folder, stem, error); !error) return {.file = copy};
     }
     engine::logError("cannot save the picture in {}: {}", folder.string(), error.message());
     return {.failure = fmt::format("The picture could not be saved in {}: {}.", folder.string(), error.message())};

@@ -1,9 +1,15 @@
 #include "desktop/desktop_host.h"
 
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <chrono>
+#include <csignal>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "core/host_bridge.h"
@@ -18,6 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+
+constexpr int kSkipped = 77;
 
 /// An environment variable set, or unset, for as long as this lives.
 class Variable {
@@ -43,7 +51,15 @@ struct Told {
 
 /// A desktop host whose messages are kept, over a stage whose data folder holds a picture to save.
 struct PictureDesk {
-    PictureDesk() { std::ofstream(files().workingPath("photo.png")) << "a picture"; }
+    explicit PictureDesk(std::chrono::milliseconds timeToShow = desktop::DesktopHost::kTimeToShow)
+        : host(
+              "Pomvale",
+              [this](const std::string& title, const std::string& text) {
+                  told.push_back({title, text, std::this_thread::get_id()});
+              },
+              timeToShow) {
+        std::ofstream(files().workingPath("photo.png")) << "a picture";
+    }
 
     /// Steps the engine in real time until something is told, for at most `seconds`.
     void stepUntilTold(float seconds) {
@@ -56,25 +72,35 @@ struct PictureDesk {
 
     Stage stage;
     std::vector<Told> told;
-    desktop::DesktopHost host{"Pomvale", [this](const std::string& title, const std::string& text) {
-                                  told.push_back({title, text, std::this_thread::get_id()});
-                              }};
+    desktop::DesktopHost host;
 };
 
-/// A folder of programs that stand in for the desktop's opener. The opener notes what it was given to open, waits while
-/// a file "hold" is beside it, and exits with its status.
+/// A folder of programs that stand in for the desktop's opener. The opener notes what it was given to open, then does
+/// what it is told.
 class Openers {
 public:
     Openers() { fs::create_directory(bin()); }
 
+    /// One that waits while a file "hold" is beside it, and exits with its status.
     void install(int status) const {
+        installDoing(
+            fmt::format("for wait in $(/usr/bin/seq 1500); do [ -e '{}' ] || break; /bin/sleep 0.02; done\n"
+                        "exit {}\n",
+                        hold().string(), status));
+    }
+    /// One that does these lines of the shell, after noting its process.
+    void installDoing(const std::string& lines) const {
+        installProgram(
+            fmt::format("#!/bin/sh\n"
+                        "echo $$ > '{0}/process'\n"
+                        "printf '%s\\n' \"$1\" >> '{0}/opened'\n"
+                        "{1}",
+                        folder_.path().string(), lines));
+    }
+    /// One that is this program, which notes its process in the file "process" itself.
+    void installProgram(const std::string& text) const {
         const fs::path opener = bin() / "xdg-open";
-        std::ofstream(opener) << fmt::format(
-            "#!/bin/sh\n"
-            "printf '%s\\n' \"$1\" >> '{0}/opened'\n"
-            "for wait in $(/usr/bin/seq 1500); do [ -e '{0}/hold' ] || break; /bin/sleep 0.02; done\n"
-            "exit {1}\n",
-            folder_.path().string(), status);
+        std::ofstream(opener) << text;
         fs::permissions(opener, fs::perms::owner_all);
     }
     /// Only these programs can be found, while this lives.
@@ -82,8 +108,14 @@ public:
 
     fs::path bin() const { return folder_.path() / "bin"; }
     fs::path hold() const { return folder_.path() / "hold"; }
+    fs::path file(const char* name) const { return folder_.path() / name; }
     std::string opened() const {
         return fs::exists(folder_.path() / "opened") ? textOf(folder_.path() / "opened") : "";
+    }
+    /// Whether the opener was started and has ended, and been waited for.
+    bool ended() const {
+        const fs::path process = folder_.path() / "process";
+        return fs::exists(process) && kill(std::stoi(textOf(process)), 0) != 0 && errno == ESRCH;
     }
 
 private:
@@ -217,6 +249,199 @@ TEST(DesktopHost, NeverWaitsForTheOpener) {
     desk.stepUntilTold(30);
     ASSERT_EQ(desk.told.size(), 1);
     EXPECT_THAT(desk.told[0].text, HasSubstr("could not be opened: xdg-open failed with exit status 1"));
+}
+
+// Where the opener waits for its viewer, it ends when the viewer does: badly, if the viewer was killed.
+TEST(DesktopHost, TellsOnlyOfAnOpenerThatFailedToShowThePicture) {
+    using std::chrono::milliseconds;
+    struct Case {
+        const char* name;
+        milliseconds timeToShow;
+        const char* opener;  ///< What it does after noting what it opens.
+        const char* reason;  ///< Empty where nothing is told.
+    };
+    for (const auto& [name, timeToShow, opener, reason] : {
+             Case{"one that fails at once", desktop::DesktopHost::kTimeToShow, "exit 4\n",
+                  "xdg-open failed with exit status 4"},
+             Case{"one that is killed at once", desktop::DesktopHost::kTimeToShow, "kill -KILL $$\n",
+                  "xdg-open was stopped by signal 9"},
+             Case{"one that fails after its time", milliseconds(200), "/bin/sleep 0.6\nexit 4\n", ""},
+             Case{"one that is killed after its time", milliseconds(200), "/bin/sleep 0.6\nkill -KILL $$\n", ""},
+         }) {
+        const ScratchFolder home;
+        const Variable picturesFolder("XDG_PICTURES_DIR", home.path());
+        Openers openers;
+        openers.installDoing(opener);
+        openers.useAlone();
+        PictureDesk desk(timeToShow);
+
+        testing::internal::CaptureStderr();
+        desk.host.SaveImageAndroidJNI("photo.png");
+        for (int wait = 0; wait < 3000 && !openers.ended(); ++wait) desk.stepUntilTold(0.01f);
+        desk.stepUntilTold(0.2f);
+        const std::string logged = testing::internal::GetCapturedStderr();
+
+        const fs::path saved = home.path() / "Pomvale-1.png";
+        ASSERT_TRUE(openers.ended()) << name;
+        EXPECT_EQ(openers.opened(), saved.string() + "\n") << name;
+        if (*reason) {
+            ASSERT_EQ(desk.told.size(), 1) << name;
+            EXPECT_EQ(desk.told[0].text, fmt::format("The picture is saved as {}, but it could not be opened: {}.",
+                                                     saved.string(), reason))
+                << name;
+            continue;
+        }
+        EXPECT_THAT(desk.told, IsEmpty()) << name;
+        EXPECT_THAT(logged, HasSubstr(fmt::format("warning: {} was opened, but then xdg-open", saved.string())))
+            << name;
+    }
+}
+
+/// The signals that end a program, blocked in this thread and set aside, as a game may hold them, while this lives.
+class SignalsHeld {
+public:
+    SignalsHeld() {
+        struct sigaction setAside = {};
+        setAside.sa_handler = SIG_IGN;
+        sigset_t ending;
+        sigemptyset(&ending);
+        for (std::size_t i = 0; i < kEnding.size(); ++i) {
+            sigaddset(&ending, kEnding[i]);
+            sigaction(kEnding[i], &setAside, &dispositions_[i]);
+        }
+        pthread_sigmask(SIG_BLOCK, &ending, &mask_);
+    }
+    SignalsHeld(const SignalsHeld&) = delete;
+    ~SignalsHeld() {
+        pthread_sigmask(SIG_SETMASK, &mask_, nullptr);
+        for (std::size_t i = 0; i < kEnding.size(); ++i) sigaction(kEnding[i], &dispositions_[i], nullptr);
+    }
+
+    static constexpr std::array kEnding{SIGTERM, SIGINT, SIGHUP};
+
+private:
+    sigset_t mask_;
+    std::array<struct sigaction, kEnding.size()> dispositions_;
+};
+
+// Nothing the game holds, such as the lock on its saved game, may stay with a viewer that outlives it, and the signals
+// that the game keeps for itself must still end the opener and its viewer.
+TEST(DesktopHost, StartsTheOpenerWithNoneOfItsFilesAndNoneOfItsSignalsHeld) {
+    const ScratchFolder home;
+    const Variable picturesFolder("XDG_PICTURES_DIR", home.path());
+    Openers openers;
+    // A shell would unblock the signals as it starts.
+    openers.installProgram(fmt::format(R"(#!/usr/bin/perl
+opendir(my $listing, "/proc/self/fd") or die;
+my @descriptors = sort {{ $a <=> $b }} grep {{ !/^\./ }} readdir($listing);
+open(my $status, "<", "/proc/self/status") or die;
+my @signals = grep {{ /^Sig(Blk|Ign):/ }} <$status>;
+open(my $seen, ">", "{0}") or die;
+print $seen join(" ", @descriptors), "\n", @signals;
+open(my $process, ">", "{1}") or die;
+print $process $$;
+)",
+                                       openers.file("seen").string(), openers.file("process").string()));
+    openers.useAlone();
+    PictureDesk desk;
+
+    {
+        const SignalsHeld held;
+        const int open = ::open("/dev/null", O_RDONLY);
+        ASSERT_GT(open, 3);
+        desk.host.SaveImageAndroidJNI("photo.png");
+        ::close(open);
+    }
+    for (int wait = 0; wait < 3000 && !openers.ended(); ++wait) desk.stepUntilTold(0.01f);
+
+    ASSERT_TRUE(openers.ended());
+    EXPECT_THAT(desk.told, IsEmpty());
+    std::istringstream seen(textOf(openers.file("seen")));
+    std::string descriptors, blocked, ignored;
+    std::getline(seen, descriptors);
+    EXPECT_EQ(descriptors, "0 1 2 3") << "the fourth is the listing's own";
+    seen >> blocked >> blocked >> ignored >> ignored;
+    EXPECT_EQ(blocked, "0000000000000000");
+    for (const int signal : SignalsHeld::kEnding)
+        EXPECT_EQ(std::stoull(ignored, nullptr, 16) >> (signal - 1) & 1, 0) << strsignal(signal) << " is set aside";
+}
+
+TEST(DesktopHost, SavesPastNamesTakenByAnythingAndLeavesThemAsTheyWere) {
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path& taken);
+    };
+    for (const auto& [name, make] : {
+             Case{"a folder",
+                  [](const fs::path& taken) {
+                      fs::create_directory(taken);
+                      std::ofstream(taken / "inside.txt") << "kept";
+                  }},
+             Case{"a link to a folder",
+                  [](const fs::path& taken) {
+                      fs::create_directory(taken.parent_path() / "elsewhere");
+                      fs::create_directory_symlink("elsewhere", taken);
+                  }},
+             Case{"a link that leads nowhere", [](const fs::path& taken) { fs::create_symlink("nowhere.png", taken); }},
+             Case{"a link to a file",
+                  [](const fs::path& taken) {
+                      std::ofstream(taken.parent_path() / "letter.txt") << "someone's";
+                      fs::create_symlink("letter.txt", taken);
+                  }},
+             Case{"a plain file", [](const fs::path& taken) { std::ofstream(taken) << "someone's"; }},
+         }) {
+        const ScratchFolder pictures;
+        const Variable picturesFolder("XDG_PICTURES_DIR", pictures.path());
+        const fs::path taken = pictures.path() / "Pomvale-1.png";
+        make(taken);
+        const auto describe = [&] {
+            std::string found;
+            for (const fs::path& entry : contentsOf(pictures.path())) {
+                const fs::file_status status = fs::symlink_status(entry);
+                found += entry.filename().string() + " " + std::to_string(int(status.type())) + " " +
+                         (fs::is_symlink(status)        ? fs::read_symlink(entry).string()
+                          : fs::is_regular_file(status) ? textOf(entry)
+                                                        : "") +
+                         "\n";
+            }
+            return found;
+        };
+        const std::string before = describe();
+        PictureDesk desk;
+
+        desk.host.SaveImageToGallery("photo.png");
+        EXPECT_THAT(desk.told, IsEmpty()) << name;
+        EXPECT_EQ(textOf(pictures.path() / "Pomvale-2.png"), "a picture") << name;
+        fs::remove(pictures.path() / "Pomvale-2.png");
+        EXPECT_EQ(describe(), before) << name;
+    }
+}
+
+// As where a full disk cuts the copy short: a small disk of its own, where root may make one.
+TEST(DesktopHost, LeavesNoPictureCutShortOnAFullDisk) {
+    const ScratchFolder pictures;
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("pictures", pictures.path().c_str(), "tmpfs", 0, "size=64k") != 0)
+            _exit(kSkipped);
+        const Variable picturesFolder("XDG_PICTURES_DIR", pictures.path());
+        PictureDesk desk;
+        std::ofstream(files().workingPath("photo.png")) << std::string(256 * 1024, 'p');
+        desk.host.SaveImageToGallery("photo.png");
+        EXPECT_THAT(desk.told, ElementsAre(testing::Field(
+                                   &Told::text, fmt::format("The picture could not be saved in {}: {}.",
+                                                            pictures.path().string(), std::strerror(ENOSPC)))));
+        EXPECT_THAT(contentsOf(pictures.path()), IsEmpty());
+        std::fflush(stdout);
+        _exit(testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kSkipped) GTEST_SKIP() << "no disk of its own can be made here";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
 
 TEST(WorkingFiles, AreKeptInAFolderOfTheirOwnWhereTheDataFolderIsLeftAlone) {

@@ -32,6 +32,23 @@ TEST_F(WithoutHome, TheFoldersAreInTheAccountsHome) {
     }
 }
 
+// The password database is read at every start and every save; only where HOME does not name the home is it needed.
+TEST_F(WithoutHome, TheAccountIsAskedForItsHomeOnlyWhereHomeIsNotSet) {
+    int asked = 0;
+    const auto account = [&asked] {
+        ++asked;
+        return fs::path("/the/account's");
+    };
+    setenv("HOME", "/the/player's", 1);
+    EXPECT_EQ(desktop::homeFolder(account), "/the/player's");
+    EXPECT_EQ(asked, 0) << "where HOME is set";
+    setenv("HOME", "relative", 1);
+    EXPECT_EQ(desktop::homeFolder(account), "/the/account's");
+    unsetenv("HOME");
+    EXPECT_EQ(desktop::homeFolder(account), "/the/account's");
+    EXPECT_EQ(asked, 2);
+}
+
 TEST_F(WithoutHome, AnAccountWhoseHomeIsMissingHasNoFolders) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can become an account without a home";
     const passwd* nobody = getpwnam("nobody");

@@ -51,12 +51,21 @@ TEST_F(StartUps, ThatCannotPlayAreRefusedWithTheirReasonAndMakeNothing) {
     const fs::path alone = scratch.path() / "copied/bin/pomvale";
     fs::create_directories(alone.parent_path());
     fs::copy_file(POMVALE_GAME, alone);
+    const fs::path missing = scratch.path() / "missing";
+    const std::string holdsNone = "error: the folder " + empty.string() +
+                                  " holds none of the game's pictures and sounds. Check the folder given to --assets, "
+                                  "or start the game without it\n";
     const struct {
         std::string program, options, reason;
     } kStarts[] = {
-        {POMVALE_GAME, "--assets '" + empty.string() + "'", "error: the folder " + empty.string() + " holds none"},
-        {POMVALE_DRIVE, "--assets '" + empty.string() + "'", "error: the folder " + empty.string() + " holds none"},
-        {alone, "", "error: there is no assets folder at " + (scratch.path() / "copied/assets").string()},
+        {POMVALE_GAME, "--assets '" + empty.string() + "'", holdsNone},
+        {POMVALE_DRIVE, "--assets '" + empty.string() + "'", holdsNone},
+        {POMVALE_GAME, "--assets '" + missing.string() + "'",
+         "error: there is no assets folder at " + missing.string() +
+             ". Check the folder given to --assets, or start the game without it\n"},
+        {alone, "",
+         "error: there is no assets folder at " + (scratch.path() / "copied/assets").string() +
+             ". Reinstall the game, or start it with --assets and the folder of its pictures and sounds\n"},
         {POMVALE_GAME, "--data ''", "--data: needs a folder's name"},
         {POMVALE_DRIVE, "--data ''", "--data: needs a folder's name"},
         {POMVALE_GAME, "--assets ''", "--assets: needs a folder's name"},
