@@ -12,6 +12,7 @@
 #include "desktop/sdl_mixer.h"
 #include "desktop/signals.h"
 #include "desktop/window.h"
+#include "engine/private_folder.h"
 
 namespace pomvale {
 namespace {
@@ -27,6 +28,7 @@ void play(const Options& options) {
     setVerboseLog(options.verbose);
     const auto assets = desktop::findAssetFolder(options.assets, kProgramName, kAlwaysThere);
     const SavedGameLock savedGame(options.data);
+    engine::removeLeftoverFolders();
 
     desktop::Window window(
         {.title = kTitle, .name = kProgramName, .icon = assets / "pomvale.png", .fullscreen = options.fullscreen});

@@ -18,6 +18,11 @@ void tellPlayer(const std::string& text) { host().showMessageBox(kTitle, text); 
 
 bool writePhoto(RenderTexture& picture, std::string_view failure) {
     const std::string path = files().workingPath(kPhotoFile);
+    if (path.empty()) {
+        logError("cannot write the picture: {}", files().workingFailure());
+        tellPlayer(fmt::format("{}, as {}.", failure, files().workingFailure()));
+        return false;
+    }
     errno = 0;
     if (picture.savePng(path)) return true;
     const std::string why = errno ? std::strerror(errno) : "the picture could not be taken from the screen";

@@ -92,12 +92,17 @@ DesktopHost::DesktopHost(std::string title, Teller teller, std::chrono::millisec
 void DesktopHost::getInstance() { engine::director().end(); }
 
 void DesktopHost::SaveImageToGallery(const std::string& picture) {
-    const SavedPicture saved = copyUnderNewName(engine::files().workingPath(picture), picturesFolder(), title_);
+    const std::string working = engine::files().workingPath(picture);
+    // Where there is no working file, whatever was to write it has said so.
+    if (working.empty()) return engine::logError("the picture is not saved: {}", engine::files().workingFailure());
+    const SavedPicture saved = copyUnderNewName(working, picturesFolder(), title_);
     if (!saved.failure.empty()) teller_(title_, saved.failure);
 }
 
 void DesktopHost::SaveImageAndroidJNI(const std::string& picture) {
-    const SavedPicture saved = copyUnderNewName(engine::files().workingPath(picture), picturesFolder(), title_);
+    const std::string working = engine::files().workingPath(picture);
+    if (working.empty()) return engine::logError("the picture is not shared: {}", engine::files().workingFailure());
+    const SavedPicture saved = copyUnderNewName(working, picturesFolder(), title_);
     if (!saved.failure.empty()) return teller_(title_, saved.failure);
     const fs::path file = fs::absolute(saved.file);
     openWithDesktop(file, timeToShow_, [file, title = title_, teller = teller_](const std::string& why) {

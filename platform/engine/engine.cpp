@@ -1,6 +1,5 @@
 #include "engine/engine.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -13,16 +12,12 @@ namespace {
 
 constexpr const char* kStoreFile = "store.db";
 
-bool mayWrite(const std::string& path, int mode = W_OK) {
-    return faccessat(AT_FDCWD, path.c_str(), mode, AT_EACCESS) == 0;
-}
-
 /// The store leaves its folder alone where it is refused it or can't write there, and so does everything else.
 bool mayWriteData(const EngineSetup& setup) {
     const std::string store = setup.dataFolder + "/" + kStoreFile;
     std::error_code error;
     return setup.dataRefusal.empty() && mayWrite(setup.dataFolder, W_OK | X_OK) &&
-           (!std::filesystem::exists(store, error) || mayWrite(store));
+           (!std::filesystem::exists(store, error) || mayWrite(store, W_OK));
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 #include "engine/files.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "engine/log.h"
@@ -13,41 +14,19 @@
 namespace engine {
 namespace {
 
-std::string privateName(const std::filesystem::path& place) {
-    return place / fmt::format("{}-XXXXXX", program_invocation_short_name);
-}
-
-std::filesystem::path temporaryFolder() {
-    std::error_code error;
-    std::filesystem::path folder = std::filesystem::temp_directory_path(error);
-    return error || !folder.is_absolute() ? "/tmp" : folder;
-}
-
-/// A new folder that only this user may enter, named after the program, in the first of the places that takes one.
-std::optional<std::string> makePrivateFolder() {
-    std::vector<std::filesystem::path> places;
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && std::filesystem::path(runtime).is_absolute())
-        places.emplace_back(runtime);
-    places.push_back(temporaryFolder());
-    std::string failures;
-    for (const auto& place : places) {
-        std::string name = privateName(place);
-        if (mkdtemp(name.data())) return name;  // Of mode 0700.
-        failures += fmt::format("; in {}: {}", place.string(), std::strerror(errno));
-    }
-    logError("cannot make a folder for working files{}", failures);
-    return std::nullopt;
+/// Why no private folder was made, as a clause that follows "as".
+std::string failureOf(const std::vector<PrivateFolder::Refusal>& refusals) {
+    std::string failure = "no folder of the game's own could be made for it";
+    const char* joint = "";
+    for (const auto& [place, reason] : refusals)
+        failure += fmt::format("{} in {} ({})", std::exchange(joint, ", nor"), place.string(), reason);
+    return failure;
 }
 
 }  // namespace
 
 Files::Files(std::string assetFolder, std::string dataFolder, bool mayWriteData)
     : assetFolder_(std::move(assetFolder)), dataFolder_(std::move(dataFolder)), mayWriteData_(mayWriteData) {}
-
-Files::~Files() {
-    std::error_code ignored;
-    if (!privateFolder_.empty()) std::filesystem::remove_all(privateFolder_, ignored);
-}
 
 std::optional<std::string> Files::find(std::string_view name) {
     std::string path = fmt::format("{}/{}", assetFolder_, name);
@@ -74,11 +53,20 @@ std::string Files::writablePath(std::string_view name) const {
 
 std::string Files::workingPath(std::string_view name) {
     if (mayWriteData_) return writablePath(name);
-    if (privateFolder_.empty()) privateFolder_ = makePrivateFolder().value_or("");
-    // Without a folder of its own the file goes to one that isn't there, so that it is written nowhere and the game
-    // says that it could not be.
-    return fmt::format("{}/{}", privateFolder_.empty() ? privateName(temporaryFolder()) : privateFolder_, name);
+    if (!privateFolder_) {
+        privateFolder_.emplace(privatePlaces(), PrivateFolder::Kind::WorkingFiles);
+        // Any name that another place gives could be taken first by another account, with a link to a file of this
+        // user's, so there is no path at all, and the caller says why nothing was made.
+        if (privateFolder_->path().empty()) {
+            workingFailure_ = failureOf(privateFolder_->refusals());
+            privateFolder_.reset();
+            return {};
+        }
+    }
+    return fmt::format("{}/{}", privateFolder_->path(), name);
 }
+
+bool mayWrite(const std::string& path, int mode) { return faccessat(AT_FDCWD, path.c_str(), mode, AT_EACCESS) == 0; }
 
 void Files::reportMissing(std::string_view name, std::string_view why) {
     if (missing_.emplace(name).second) logError("\"{}\" {}", name, why);

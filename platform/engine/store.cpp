@@ -1,18 +1,16 @@
 #include "engine/store.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <cctype>
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string_view>
 #include <utility>
 
+#include "engine/files.h"
 #include "engine/log.h"
+#include "engine/private_folder.h"
 
 namespace engine {
 namespace {
@@ -80,11 +78,8 @@ std::string uriOf(const std::string& file, std::string_view query) {
 bool isUnwritable(const std::string& file) {
     const std::filesystem::path path(file);
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    const auto mayWrite = [](const std::filesystem::path& name) {
-        return faccessat(AT_FDCWD, name.c_str(), W_OK, AT_EACCESS) == 0;
-    };
     std::error_code error;
-    return std::filesystem::exists(path, error) && !(mayWrite(path) && mayWrite(folder));
+    return std::filesystem::exists(path, error) && !(mayWrite(path, W_OK) && mayWrite(folder, W_OK));
 }
 
 }  // namespace
@@ -165,10 +160,10 @@ bool Store::loadPrivateCopy() {
                          room = fs::space(temporary, error).available;
     if (!error && room < needed)
         return giveUp(fmt::format("{} has no room for a copy of {} bytes", temporary.string(), needed));
-    std::string folder = temporary / "store-XXXXXX";
-    if (!mkdtemp(folder.data())) return giveUp(fmt::format("{}: {}", temporary.string(), std::strerror(errno)));
+    const PrivateFolder folder({temporary}, PrivateFolder::Kind::StoreCopy);
+    if (folder.path().empty()) return giveUp(fmt::format("{}: {}", temporary.string(), folder.refusals()[0].reason));
 
-    const std::string copy = fs::path(folder) / file.filename();
+    const std::string copy = fs::path(folder.path()) / file.filename();
     std::error_code ignored;
     for (const auto& [from, to] : {std::pair{file, fs::path(copy)}, {log, fs::path(copy + "-wal")}}) {
         if (!fs::copy_file(from, to, error)) break;
@@ -176,8 +171,7 @@ bool Store::loadPrivateCopy() {
     }
     const bool read = !error && loadReadOnly(copy, "mode=ro");
     database_.reset();
-    fs::remove_all(folder, ignored);
-    if (error) return giveUp(fmt::format("{}: {}", folder, error.message()));
+    if (error) return giveUp(fmt::format("{}: {}", folder.path(), error.message()));
     return read;
 }
 

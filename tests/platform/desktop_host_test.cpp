@@ -18,6 +18,7 @@
 #include "drive/players/home_player.h"
 #include "support/permissions.h"
 #include "support/stage.h"
+#include "support/variable.h"
 
 namespace pomvale {
 namespace {
@@ -26,21 +27,6 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 constexpr int kSkipped = 77;
-
-/// An environment variable set, or unset, for as long as this lives.
-class Variable {
-public:
-    Variable(const char* name, const std::optional<std::string>& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
-    }
-    Variable(const Variable&) = delete;
-    ~Variable() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 struct Told {
     std::string title, text;

@@ -1,5 +1,9 @@
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <fstream>
 
 #include "core/application.h"
 #include "desktop/folders.h"
@@ -111,6 +115,31 @@ TEST_F(StartUps, TheDriverSaysItsVersionAndHelpAsTheGameDoes) {
     }
     EXPECT_EQ(start(fmt::format("'{}' --version", POMVALE_GAME)).output,
               start(fmt::format("'{}' --version", POMVALE_DRIVE)).output);
+}
+
+// A copy that was killed leaves its folder as it was: of mode 0700, with a lock that nobody holds any more.
+TEST_F(StartUps, ClearWhatKilledCopiesOfTheGameLeftAndNothingElse) {
+    const fs::path runtime = scratch.path() / "runtime", temporary = scratch.path() / "temporary";
+    const auto leave = [](const fs::path& folder) {
+        fs::create_directories(folder);
+        fs::permissions(folder, fs::perms::owner_all);
+        std::ofstream(folder / "lock");
+        std::ofstream(folder / "Image_Save.png") << "a picture";
+        return folder;
+    };
+    const fs::path killed[] = {leave(runtime / "pomvale-working-K1lled"), leave(temporary / "pomvale-working-K1lled"),
+                               leave(temporary / "pomvale-store-K1lled")};
+    const fs::path live = leave(temporary / "pomvale-working-L1ving"), driver = leave(temporary / "pomvale-Dr1ver");
+    const int held = open((live / "lock").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+
+    const Outcome run = start(fmt::format("TMPDIR='{}' XDG_RUNTIME_DIR='{}' '{}' --data '{}'", temporary.string(),
+                                          runtime.string(), POMVALE_GAME, data.string()));
+    close(held);
+    EXPECT_EQ(run.errors, "error: there is no display\n");
+    for (const fs::path& folder : killed) EXPECT_FALSE(fs::exists(folder)) << folder;
+    EXPECT_EQ(textOf(live / "Image_Save.png"), "a picture") << "a copy that still runs";
+    EXPECT_EQ(textOf(driver / "Image_Save.png"), "a picture") << "a folder named as the driver's scratch folders are";
 }
 
 // An account without a home, such as the one that services run as, is given one that does not exist.
