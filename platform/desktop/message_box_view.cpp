@@ -23,6 +23,8 @@ constexpr std::size_t kLineWidth = 64;
 constexpr float kHeadingSize = 26, kTextSize = 21;
 constexpr float kPadding = 28, kGap = 14, kBottom = 22, kCorner = 18, kRim = 4;
 constexpr float kNarrowest = 360;
+/// What a box too large for its window is made, of the largest that would fit, and the smallest scale there is.
+constexpr float kFitting = 0.94f, kSmallest = 0.3f;
 constexpr SDL_FPoint kButton{128, 50};
 
 // Cream paper with a plum rim and a pumpkin button: the house's colours, dark letters on light for reading.
@@ -160,14 +162,18 @@ MessageBox::Fonts& MessageBox::fonts(float scale) {
     return *fonts_;
 }
 
-SDL_Point MessageBox::size() {
-    Fonts& letters = fonts(1);
-    if (!letters.isUsable()) return {scaled(kNarrowest, 1), scaled(kNarrowest, 1) / 2};
+BoxLayout MessageBox::layOutIn(SDL_Point room, float scale) {
+    Fonts& letters = fonts(scale);
+    if (!letters.isUsable()) return layOutBox(room, {}, {}, scale);
     SDL_Point text{};
     const std::vector<std::string> lines = linesOf(text_);
     for (const std::string& line : lines) text.x = std::max(text.x, sizeOf(letters.text, line).x);
     text.y = TTF_FontLineSkip(letters.text) * int(lines.size());
-    const BoxLayout layout = layOutBox({0, 0}, sizeOf(letters.heading, title_), text, 1);
+    return layOutBox(room, sizeOf(letters.heading, title_), text, scale);
+}
+
+SDL_Point MessageBox::size() {
+    const BoxLayout layout = layOutIn({0, 0}, 1);
     return {layout.panel.w, layout.panel.h};
 }
 
@@ -179,15 +185,16 @@ void MessageBox::draw(SDL_Renderer* renderer, float scale, bool overGame) {
     if (window) SDL_GetWindowSize(window, &points.x, &points.y);
     if (points.x > 0 && points.y > 0) pixelsPerPoint_ = {float(pixels.x) / points.x, float(pixels.y) / points.y};
 
+    layout_ = layOutIn(pixels, scale);
+    // A window too small for the box gets a smaller box, with a margin.
+    const float fit = std::min(float(pixels.x) / float(layout_.panel.w), float(pixels.y) / float(layout_.panel.h));
+    if (fit < 1) {
+        scale = std::max(scale * fit * kFitting, kSmallest);
+        layout_ = layOutIn(pixels, scale);
+    }
     Fonts& letters = fonts(scale);
     const std::vector<std::string> lines = linesOf(text_);
     const int lineSkip = letters.isUsable() ? TTF_FontLineSkip(letters.text) : 0;
-    SDL_Point text{};
-    if (letters.isUsable()) {
-        for (const std::string& line : lines) text.x = std::max(text.x, sizeOf(letters.text, line).x);
-    }
-    text.y = lineSkip * int(lines.size());
-    layout_ = layOutBox(pixels, letters.isUsable() ? sizeOf(letters.heading, title_) : SDL_Point{}, text, scale);
 
     const KeptPen pen(renderer);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);

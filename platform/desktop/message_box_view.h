@@ -34,8 +34,9 @@ public:
     /// It must be drawn again, as after what lay beneath it was.
     void invalidate() { changed_ = true; }
 
-    /// Draws the box in the middle of the renderer's output, at a scale of its size: over the game, behind a veil that
-    /// dims it, or else alone, on its own colour. Leaves the renderer's colour and blend mode as it found them.
+    /// Draws the box in the middle of the renderer's output, at a scale of its size, or smaller where it would not fit:
+    /// over the game, behind a veil that dims it, or else alone, on its own colour. Leaves the renderer's colour and
+    /// blend mode as it found them.
     void draw(SDL_Renderer* renderer, float scale, bool overGame);
 
     /// The size in pixels of the box alone, at a scale of 1.
@@ -47,6 +48,7 @@ private:
     struct Fonts;
 
     Fonts& fonts(float scale);
+    BoxLayout layOutIn(SDL_Point room, float scale);
     bool isOnButton(int x, int y) const;
 
     std::string title_;

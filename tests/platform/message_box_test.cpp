@@ -33,14 +33,15 @@ SDL_Color pixelAt(SDL_Surface* page, SDL_Point at) {
     return colour;
 }
 
-/// A box drawn as the game draws it, over a page of the game's size.
+/// A box drawn as the game draws it, over a page of the game's size or another.
 struct DrawnBox {
-    DrawnBox() {
+    explicit DrawnBox(SDL_Point size = {1024, 768})
+        : page(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32)) {
         box.draw(renderer.get(), 1, true);
         SDL_RenderPresent(renderer.get());
     }
 
-    Surface page{SDL_CreateRGBSurfaceWithFormat(0, 1024, 768, 32, SDL_PIXELFORMAT_RGBA32)};
+    Surface page;
     Renderer renderer{SDL_CreateSoftwareRenderer(page.get())};
     desktop::MessageBox box{"Pomvale", "The picture could not be saved in /home/sam/Pictures: Permission denied."};
 };
@@ -110,6 +111,16 @@ TEST(MessageBox, ShowsItsWordsOnPaperOverAVeiledGameWithItsOkPressedWhileHeld) {
     EXPECT_TRUE(drawn.box.hasChanged());
     drawn.box.draw(drawn.renderer.get(), 1, true);
     EXPECT_LT(pixelAt(drawn.page.get(), buttonEdge).r, unpressed.r);
+}
+
+TEST(MessageBox, IsMadeSmallerToFitASmallWindow) {
+    for (const SDL_Point size : {SDL_Point{1024, 768}, {480, 360}, {320, 480}}) {
+        DrawnBox drawn(size);
+        const SDL_Rect page{0, 0, size.x, size.y};
+        SDL_Rect within{};
+        SDL_IntersectRect(&drawn.box.layout().panel, &page, &within);
+        EXPECT_TRUE(SDL_RectEquals(&within, &drawn.box.layout().panel)) << size.x << "x" << size.y;
+    }
 }
 
 /// Counts the steps of the game, and ends it after `last`.
