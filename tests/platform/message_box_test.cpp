@@ -1,7 +1,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <csignal>
+#include <mutex>
+#include <thread>
 
 #include "desktop/message_box_view.h"
 #include "desktop/signals.h"
@@ -135,6 +138,22 @@ void push(const SDL_Event& event) {
     ASSERT_EQ(SDL_PushEvent(&copy), 1);
 }
 
+/// Ends a run of the window that would otherwise wait for ever, after a while, as its close button would.
+class Deadline {
+public:
+    Deadline()
+        : thread_([](std::stop_token stop) {
+              std::mutex mutex;
+              std::condition_variable_any wake;
+              std::unique_lock lock(mutex);
+              if (!wake.wait_for(lock, stop, std::chrono::seconds(20), [] { return false; }) && !stop.stop_requested())
+                  push(SDL_Event{.type = SDL_QUIT});
+          }) {}
+
+private:
+    std::jthread thread_;
+};
+
 TEST(MessageBoxes, HoldTheGameUntilTheirOkWhileTheWindowTakesItsEvents) {
     Stage stage(true);
     int steps = 0;
@@ -150,6 +169,7 @@ TEST(MessageBoxes, HoldTheGameUntilTheirOkWhileTheWindowTakesItsEvents) {
     std::string heard;
     stage.scene->listen(KeyListener{.released = [&](Key, Event*) { heard += 'k'; }});
     stage.scene->listen(TouchListener{.began = [&](Touch*, Event*) { return heard += 't', true; }});
+    const Deadline deadline;
     stage.window->run(stage.engine, [](bool) {});
     EXPECT_EQ(steps, 3) << "the game went on after both OKs";
     EXPECT_EQ(heard, "") << "the game was touched through its box";
