@@ -3,8 +3,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "desktop/message_box.h"
@@ -23,7 +25,7 @@ constexpr std::size_t kLineWidth = 64;
 constexpr float kHeadingSize = 26, kTextSize = 21;
 constexpr float kPadding = 28, kGap = 14, kBottom = 22, kCorner = 18, kRim = 4;
 constexpr float kNarrowest = 360;
-/// What a box too large for its window is made, of the largest that would fit, and the smallest scale there is.
+/// A box too large for its window is made this share of the largest that would fit, and no smaller than this scale.
 constexpr float kFitting = 0.94f, kSmallest = 0.3f;
 constexpr SDL_FPoint kButton{128, 50};
 

@@ -70,7 +70,15 @@ Placement placeOnScreen() {
     return fitWindow({usable.x, usable.y, usable.w, usable.h}, expectedFrame());
 }
 
-void showIcon(SDL_Window* window, const std::filesystem::path& file);
+/// The picture that task bars and window switchers show. Without it they show a common one, and the game goes on.
+/// Set before the window is shown, so that nobody sees the common one first.
+void showIcon(SDL_Window* window, const std::filesystem::path& file) {
+    std::optional<engine::Image> icon = readPng(file);
+    if (!icon) return engine::logError("\"{}\" can't be read, and the window has no icon", file.filename().string());
+    const SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), icon->width, icon->height, 32,
+                                                                   icon->width * 4, SDL_PIXELFORMAT_RGBA32));
+    if (surface) SDL_SetWindowIcon(window, surface.get());
+}
 
 /// The window, with its icon from the moment that it is shown.
 WindowHandle openWindow(const WindowSetup& setup) {
@@ -112,16 +120,6 @@ private:
                                                                   {"SDL_VIDEO_WAYLAND_WMCLASS", {}}};
 };
 
-/// The picture that task bars and window switchers show. Without it they show a common one, and the game goes on.
-/// Set before the window is shown, so that nobody sees the common one first.
-void showIcon(SDL_Window* window, const std::filesystem::path& file) {
-    std::optional<engine::Image> icon = readPng(file);
-    if (!icon) return engine::logError("\"{}\" can't be read, and the window has no icon", file.filename().string());
-    const SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), icon->width, icon->height, 32,
-                                                                   icon->width * 4, SDL_PIXELFORMAT_RGBA32));
-    if (surface) SDL_SetWindowIcon(window, surface.get());
-}
-
 WindowEvent kindOf(Uint8 event) {
     switch (event) {
         case SDL_WINDOWEVENT_SHOWN: return WindowEvent::Shown;
@@ -147,9 +145,10 @@ public:
     /// returns once it has handled those that have come.
     void pump() {
         SDL_Event event;
-        for (bool waits = inBackground_ || !boxes_.empty(); !engine::director().hasEnded(); waits = inBackground_) {
-            if (!(waits ? SDL_WaitEvent(&event) : SDL_PollEvent(&event))) break;
+        bool waits = inBackground_ || !boxes_.empty();
+        while (!engine::director().hasEnded() && (waits ? SDL_WaitEvent(&event) : SDL_PollEvent(&event))) {
             handle(event);
+            waits = inBackground_;
         }
     }
 
@@ -219,9 +218,8 @@ private:
     bool inBackground_ = false;
 };
 
-// The game is drawn whole beneath each new look of the box, so that its veil is never laid twice. Otherwise nothing is
-// drawn, and the game takes no step.
-/// Returns once the boxes have had their OK, or the game has ended.
+/// Returns once the boxes have had their OK, or the game has ended. Meanwhile the game takes no step, and it is drawn
+/// whole beneath each new look of a box, so that the veil is never laid twice.
 void showBoxes(std::deque<MessageBox>& boxes, Window& window, SdlRenderer& renderer, engine::Engine& engine,
                EventPump& events) {
     events.liftFinger();
@@ -229,8 +227,8 @@ void showBoxes(std::deque<MessageBox>& boxes, Window& window, SdlRenderer& rende
         if (boxes.front().hasChanged()) {
             engine.damageAll();
             engine.drawChanges();
-            const engine::Size pixels = window.size();
-            const float scale = std::min(pixels.width / engine::kWindow.width, pixels.height / engine::kWindow.height);
+            const engine::Size size = window.size();
+            const float scale = std::min(size.width / engine::kWindow.width, size.height / engine::kWindow.height);
             renderer.paintOver([&](SDL_Renderer* renderer) { boxes.front().draw(renderer, scale, true); });
             window.present();
         }
