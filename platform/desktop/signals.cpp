@@ -35,6 +35,11 @@ void quitOnSignals() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     const sigset_t set = endings();
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    // A program that a library forks, such as a sound or message server that it starts, must not inherit the block.
+    pthread_atfork(nullptr, nullptr, [] {
+        const sigset_t inherited = endings();
+        pthread_sigmask(SIG_UNBLOCK, &inherited, nullptr);
+    });
     std::thread([set] {
         for (int signal = 0;;) {
             if (sigwait(&set, &signal) != 0) continue;

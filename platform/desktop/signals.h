@@ -6,7 +6,7 @@ namespace desktop {
 /// quit event, so that the program ends in its own time, with its message box, its files and its folders seen to.
 /// Before SDL's events are there, and once they are gone, such a signal ends the program at once, as it would by
 /// default. Call it first, before any thread is started: the threads started after it leave these signals to the one
-/// that waits for them, and so do the programs that they start, unless they are told otherwise.
+/// that waits for them. A process forked after it takes them as usual; one started by posix_spawn must be told to.
 void quitOnSignals();
 
 }  // namespace desktop

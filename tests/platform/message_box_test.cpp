@@ -223,6 +223,21 @@ TEST(Signals, ToEndAreAQuitWhileSdlTakesEventsAndOtherwiseEndTheProgram) {
             _exit(kNoQuit);
         });
         EXPECT_TRUE(WIFSIGNALED(ended) && WTERMSIG(ended) == signal) << strsignal(signal) << ": status " << ended;
+
+        // What the program forks, as a library that starts a server of its own does, takes the signal as usual.
+        const int forked = inChildThatQuitsOnSignals([signal] {
+            const pid_t grandchild = fork();
+            if (grandchild == 0) {
+                kill(getpid(), signal);
+                std::this_thread::sleep_for(std::chrono::seconds(10));
+                _exit(kNoQuit);
+            }
+            int status = 0;
+            while (waitpid(grandchild, &status, 0) < 0 && errno == EINTR) {
+            }
+            _exit(WIFSIGNALED(status) && WTERMSIG(status) == signal ? 0 : kNoQuit);
+        });
+        EXPECT_TRUE(WIFEXITED(forked) && WEXITSTATUS(forked) == 0) << strsignal(signal) << ": status " << forked;
     }
 }
 
