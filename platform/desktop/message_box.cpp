@@ -1,7 +1,10 @@
 #include "desktop/message_box.h"
 
+#include <algorithm>
+
 #include "desktop/display.h"
 #include "desktop/message_box_view.h"
+#include "desktop/window_manager.h"
 #include "engine/log.h"
 
 namespace desktop {
@@ -10,20 +13,31 @@ namespace {
 using WindowHandle = Owned<SDL_Window, SDL_DestroyWindow>;
 using RendererHandle = Owned<SDL_Renderer, SDL_DestroyRenderer>;
 
+/// Where a window of the box's own goes: the box as large as the screen lets it be beside the panels, with the window
+/// manager's frame, and in the middle of what is left.
+SDL_Rect placeAlone(MessageBox& box) {
+    SDL_Rect usable{0, 0, 1024, 768};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const Frame frame = expectedFrame();
+    const int across = frame.left + frame.right, down = frame.top + frame.bottom;
+    const SDL_Point size = box.sizeAlone({usable.w - across, usable.h - down});
+    return {usable.x + std::max(0, usable.w - across - size.x) / 2,
+            usable.y + std::max(0, usable.h - down - size.y) / 2, size.x, size.y};
+}
+
 /// The box in a window of its own, drawn without OpenGL, which may be what is missing.
 bool showInWindow(MessageBox& box, const std::string& title) {
     // SDL would otherwise draw the window through OpenGL where it can, and stumble where OpenGL is broken.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    const SDL_Point size = box.size();
-    const WindowHandle window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                               size.y, SDL_WINDOW_HIDDEN));
+    const SDL_Rect place = placeAlone(box);
+    const WindowHandle window(SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h, SDL_WINDOW_HIDDEN));
     const RendererHandle renderer(window ? SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE) : nullptr);
     if (!renderer) return false;
     SDL_ShowWindow(window.get());
     SDL_RaiseWindow(window.get());
     for (SDL_Event event;;) {
         if (box.hasChanged()) {
-            box.draw(renderer.get(), 1, false);
+            box.drawAlone(renderer.get());
             SDL_RenderPresent(renderer.get());
         }
         if (!SDL_WaitEvent(&event) || event.type == SDL_QUIT || box.take(event)) return true;
@@ -44,24 +58,6 @@ void showError(const std::string& title, const std::string& text) {
         if (!showInWindow(box, title)) engine::logError("the message can't be shown: {}", SDL_GetError());
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
-
-std::string wrapped(std::string_view text, std::size_t width) {
-    std::string result;
-    std::size_t lineStart = 0;
-    for (std::size_t from = 0; from < text.size();) {
-        const std::size_t space = text.find_first_of(" \n", from);
-        const std::size_t end = space == std::string_view::npos ? text.size() : space;
-        if (from > 0 && text[from - 1] == ' ' && result.size() - lineStart + end - from > width) {
-            result.back() = '\n';
-            lineStart = result.size();
-        }
-        result += text.substr(from, end - from);
-        if (end < text.size()) result += text[end];
-        if (end < text.size() && text[end] == '\n') lineStart = result.size();
-        from = end + 1;
-    }
-    return result;
 }
 
 }  // namespace desktop

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "desktop/message_box.h"
 #include "engine/log.h"
 
 namespace desktop {
@@ -18,15 +18,17 @@ extern const std::span<const unsigned char> kBoxFontRegular, kBoxFontBold;
 
 namespace {
 
-/// The box has the width of its longest line, which would otherwise run off the screen.
-constexpr std::size_t kLineWidth = 64;
-
 // Sizes in pixels at a scale of 1, which is the game's own size.
 constexpr float kHeadingSize = 26, kTextSize = 21;
 constexpr float kPadding = 28, kGap = 14, kBottom = 22, kCorner = 18, kRim = 4;
 constexpr float kNarrowest = 360;
-/// A box too large for its window is made this share of the largest that would fit, and no smaller than this scale.
-constexpr float kFitting = 0.94f, kSmallest = 0.3f;
+/// The widest that a line of text grows: about 64 characters, which the eye follows back to the next line's start.
+constexpr float kWidestText = 620;
+/// A box is laid within this share of its window, to leave a margin.
+constexpr float kFitting = 0.94f;
+/// A box too tall for its window is made smaller, but its letters never smaller than this, which a parent still reads.
+constexpr float kSmallestText = 13;
+constexpr float kReadable = kSmallestText / kTextSize;
 constexpr SDL_FPoint kButton{128, 50};
 
 // Cream paper with a plum rim and a pumpkin button: the house's colours, dark letters on light for reading.
@@ -38,14 +40,37 @@ using TextureHandle = Owned<SDL_Texture, SDL_DestroyTexture>;
 
 int scaled(float length, float scale) { return int(std::lround(length * scale)); }
 
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    for (std::size_t from = 0; from <= text.size();) {
-        const std::size_t end = std::min(text.find('\n', from), text.size());
-        lines.push_back(text.substr(from, end - from));
+/// The parts of a text between its separators, empty ones too.
+std::vector<std::string_view> piecesOf(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    for (std::size_t from = 0;;) {
+        const std::size_t end = text.find(separator, from);
+        pieces.push_back(text.substr(from, end == std::string_view::npos ? std::string_view::npos : end - from));
+        if (end == std::string_view::npos) return pieces;
         from = end + 1;
     }
-    return lines;
+}
+
+/// Whether a byte of UTF-8 begins a letter, rather than going on with one.
+bool beginsLetter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+
+/// How much of the start of a word too wide for a line goes on a line after `before`: up to a '/' where that fits, and
+/// otherwise, where nothing comes before it, as many letters as fit, and one at least. Nothing where only a cut within
+/// a name would fit beside other words.
+std::size_t cutOf(const std::string& before, std::string_view word, int widest, const LineWidth& widthOf) {
+    std::size_t fitting = 0, afterSlash = 0;
+    for (std::size_t end = 1; end <= word.size(); ++end) {
+        if (end < word.size() && !beginsLetter(word[end])) continue;
+        if (widthOf(before + std::string(word.substr(0, end))) > widest) break;
+        fitting = end;
+        if (word[end - 1] == '/' && end > 1) afterSlash = end;
+    }
+    if (afterSlash > 0) return afterSlash;
+    if (!before.empty()) return 0;
+    if (fitting > 0) return fitting;
+    std::size_t letter = 1;
+    while (letter < word.size() && !beginsLetter(word[letter])) ++letter;
+    return letter;
 }
 
 SDL_Point sizeOf(TTF_Font* font, const std::string& line) {
@@ -80,6 +105,11 @@ void fillRounded(SDL_Renderer* renderer, const SDL_FRect& box, float radius, SDL
     SDL_RenderGeometry(renderer, nullptr, triangles.data(), int(triangles.size()), nullptr, 0);
 }
 
+void fillAll(SDL_Renderer* renderer, SDL_Color colour) {
+    SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderFillRect(renderer, nullptr);
+}
+
 void stamp(SDL_Renderer* renderer, TTF_Font* font, const std::string& line, SDL_Color colour, SDL_Point at) {
     if (line.empty()) return;
     const SurfaceHandle ink(TTF_RenderUTF8_Blended(font, line.c_str(), colour));
@@ -100,6 +130,7 @@ public:
     explicit KeptPen(SDL_Renderer* renderer) : renderer_(renderer) {
         SDL_GetRenderDrawColor(renderer, &colour_.r, &colour_.g, &colour_.b, &colour_.a);
         SDL_GetRenderDrawBlendMode(renderer, &mode_);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     }
     ~KeptPen() {
         SDL_SetRenderDrawColor(renderer_, colour_.r, colour_.g, colour_.b, colour_.a);
@@ -117,15 +148,45 @@ private:
 BoxLayout layOutBox(SDL_Point room, SDL_Point heading, SDL_Point text, float scale) {
     const int padding = scaled(kPadding, scale), gap = scaled(kGap, scale);
     const SDL_Point button{scaled(kButton.x, scale), scaled(kButton.y, scale)};
-    const int width = std::max({heading.x, text.x, button.x, scaled(kNarrowest, scale) - 2 * padding}) + 2 * padding;
+    const int narrowest = std::min(scaled(kNarrowest, scale), room.x) - 2 * padding;
+    const int width = std::max({heading.x, text.x, button.x, narrowest}) + 2 * padding;
     const int height = padding + heading.y + gap + text.y + 2 * gap + button.y + scaled(kBottom, scale);
-    const SDL_Rect panel{(room.x - width) / 2, (room.y - height) / 2, width, height};
+    const int top = height <= room.y ? (room.y - height) / 2 : room.y - height;
+    const SDL_Rect panel{(room.x - width) / 2, top, width, height};
     const int textTop = panel.y + padding + heading.y + gap;
     return {.panel = panel,
             .heading = {panel.x + (width - heading.x) / 2, panel.y + padding, heading.x, heading.y},
             .text = {panel.x + padding, textTop, text.x, text.y},
             .button = {panel.x + (width - button.x) / 2, panel.y + height - scaled(kBottom, scale) - button.y, button.x,
                        button.y}};
+}
+
+std::vector<std::string> wrapped(std::string_view text, int widest, const LineWidth& widthOf) {
+    std::vector<std::string> lines;
+    for (const std::string_view paragraph : piecesOf(text, '\n')) {
+        std::string line;
+        for (std::string_view word : piecesOf(paragraph, ' ')) {
+            std::string before = line.empty() ? "" : line + ' ';
+            if (widthOf(before + std::string(word)) <= widest) {
+                line = before + std::string(word);
+                continue;
+            }
+            if (!line.empty() && widthOf(word) <= widest) {
+                lines.push_back(std::exchange(line, std::string(word)));
+                continue;
+            }
+            // A word wider than a line fills lines with its pieces, from the end of this one on where it can.
+            while (widthOf(before + std::string(word)) > widest) {
+                const std::size_t cut = cutOf(before, word, widest, widthOf);
+                lines.push_back(cut == 0 ? line : before + std::string(word.substr(0, cut)));
+                word.remove_prefix(cut);
+                before.clear();
+            }
+            line = before + std::string(word);
+        }
+        lines.push_back(line);
+    }
+    return lines;
 }
 
 struct MessageBox::Fonts {
@@ -149,8 +210,7 @@ struct MessageBox::Fonts {
     TTF_Font* text = nullptr;
 };
 
-MessageBox::MessageBox(std::string title, std::string text)
-    : title_(std::move(title)), text_(wrapped(text, kLineWidth)) {}
+MessageBox::MessageBox(std::string title, std::string text) : title_(std::move(title)), text_(std::move(text)) {}
 
 MessageBox::MessageBox(MessageBox&& other) noexcept = default;
 MessageBox::~MessageBox() = default;
@@ -164,58 +224,78 @@ MessageBox::Fonts& MessageBox::fonts(float scale) {
     return *fonts_;
 }
 
-BoxLayout MessageBox::layOutIn(SDL_Point room, float scale) {
-    Fonts& letters = fonts(scale);
-    if (!letters.isUsable()) return layOutBox(room, {}, {}, scale);
-    SDL_Point text{};
-    const std::vector<std::string> lines = linesOf(text_);
-    for (const std::string& line : lines) text.x = std::max(text.x, sizeOf(letters.text, line).x);
-    text.y = TTF_FontLineSkip(letters.text) * int(lines.size());
-    return layOutBox(room, sizeOf(letters.heading, title_), text, scale);
+float MessageBox::fitIn(SDL_Point room, float scale, float share) {
+    // Smaller letters take more of the text on a line, so the box is laid out again at each scale that it tries.
+    constexpr int kMostTries = 6;
+    scale = std::max(scale, kReadable);
+    for (int tries = 1;; ++tries) {
+        Fonts& letters = fonts(scale);
+        if (!letters.isUsable()) {
+            lines_.clear();
+            layout_ = layOutBox(room, {}, {}, scale);
+            return scale;
+        }
+        const float across = std::min(kWidestText * scale, float(room.x) * share - float(2 * scaled(kPadding, scale)));
+        lines_ = wrapped(text_, std::max(1, int(across)),
+                         [&letters](std::string_view line) { return sizeOf(letters.text, std::string(line)).x; });
+        SDL_Point text{0, TTF_FontLineSkip(letters.text) * int(lines_.size())};
+        for (const std::string& line : lines_) text.x = std::max(text.x, sizeOf(letters.text, line).x);
+        layout_ = layOutBox(room, sizeOf(letters.heading, title_), text, scale);
+        const float fit = float(room.y) * share / float(layout_.panel.h);
+        if (fit >= 1 || scale <= kReadable || tries == kMostTries) return scale;
+        scale = std::max(scale * fit, kReadable);
+    }
 }
 
-SDL_Point MessageBox::size() {
-    const BoxLayout layout = layOutIn({0, 0}, 1);
-    return {layout.panel.w, layout.panel.h};
+SDL_Point MessageBox::sizeAlone(SDL_Point room) {
+    scale_ = fitIn(room, 1, kFitting);
+    return {layout_.panel.w, layout_.panel.h};
 }
 
-void MessageBox::draw(SDL_Renderer* renderer, float scale, bool overGame) {
+SDL_Point MessageBox::measurePixels(SDL_Renderer* renderer) {
     changed_ = false;
     SDL_Point pixels{}, points{};
     SDL_GetRendererOutputSize(renderer, &pixels.x, &pixels.y);
     SDL_Window* window = SDL_RenderGetWindow(renderer);
     if (window) SDL_GetWindowSize(window, &points.x, &points.y);
     if (points.x > 0 && points.y > 0) pixelsPerPoint_ = {float(pixels.x) / points.x, float(pixels.y) / points.y};
+    return pixels;
+}
 
-    layout_ = layOutIn(pixels, scale);
-    // A window too small for the box gets a smaller box, with a margin.
-    const float fit = std::min(float(pixels.x) / float(layout_.panel.w), float(pixels.y) / float(layout_.panel.h));
-    if (fit < 1) {
-        scale = std::max(scale * fit * kFitting, kSmallest);
-        layout_ = layOutIn(pixels, scale);
-    }
-    Fonts& letters = fonts(scale);
-    const std::vector<std::string> lines = linesOf(text_);
-    const int lineSkip = letters.isUsable() ? TTF_FontLineSkip(letters.text) : 0;
-
+void MessageBox::drawOverGame(SDL_Renderer* renderer, SDL_FPoint game) {
+    const SDL_Point pixels = measurePixels(renderer);
+    scale_ = fitIn(pixels, std::min(float(pixels.x) / game.x, float(pixels.y) / game.y), kFitting);
     const KeptPen pen(renderer);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    const SDL_Color backdrop = overGame ? kVeil : kPaper;
-    SDL_SetRenderDrawColor(renderer, backdrop.r, backdrop.g, backdrop.b, backdrop.a);
-    SDL_RenderFillRect(renderer, nullptr);
+    fillAll(renderer, kVeil);
     const auto box = [](const SDL_Rect& rect, float inset = 0, float down = 0) {
         return SDL_FRect{rect.x + inset, rect.y + inset + down, rect.w - 2 * inset, rect.h - 2 * inset};
     };
-    const float corner = kCorner * scale, rim = std::max(1.0f, kRim * scale);
-    if (overGame) fillRounded(renderer, box(layout_.panel, 0, 6 * scale), corner, kShadow);
+    const float corner = kCorner * scale_, rim = std::max(1.0f, kRim * scale_);
+    fillRounded(renderer, box(layout_.panel, 0, 6 * scale_), corner, kShadow);
     fillRounded(renderer, box(layout_.panel), corner, kRimColour);
     fillRounded(renderer, box(layout_.panel, rim), corner - rim, kPaper);
-    fillRounded(renderer, box(layout_.button), corner, pressed_ ? kPressedPumpkin : kPumpkin);
-    if (!letters.isUsable()) return;
+    drawWords(renderer);
+}
 
+void MessageBox::drawAlone(SDL_Renderer* renderer) {
+    const SDL_Point pixels = measurePixels(renderer);
+    // The box was sized to its window: laid out again in it, it takes the same lines and fills it.
+    scale_ = fitIn(pixels, scale_, 1);
+    const KeptPen pen(renderer);
+    fillAll(renderer, kPaper);
+    drawWords(renderer);
+}
+
+void MessageBox::drawWords(SDL_Renderer* renderer) {
+    fillRounded(renderer,
+                {float(layout_.button.x), float(layout_.button.y), float(layout_.button.w), float(layout_.button.h)},
+                kCorner * scale_, pressed_ ? kPressedPumpkin : kPumpkin);
+    Fonts& letters = fonts(scale_);
+    if (!letters.isUsable()) return;
     stamp(renderer, letters.heading, title_, kRimColour, {layout_.heading.x, layout_.heading.y});
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        stamp(renderer, letters.text, lines[i], kInk, {layout_.text.x, layout_.text.y + int(i) * lineSkip});
+    const int lineSkip = TTF_FontLineSkip(letters.text);
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        stamp(renderer, letters.text, lines_[i], kInk, {layout_.text.x, layout_.text.y + int(i) * lineSkip});
     }
     const SDL_Point ok = sizeOf(letters.heading, "OK");
     stamp(renderer, letters.heading, "OK", kWhite,

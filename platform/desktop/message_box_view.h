@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "desktop/sdl.h"
 
@@ -13,11 +16,21 @@ struct BoxLayout {
 };
 
 /// The box for a heading and a text of these sizes, at this scale, in the middle of an area of `room`. Where the room
-/// is too small, the box keeps its size and its middle, and the button lies within its bottom edge.
+/// is too low, the box keeps its size, and its bottom edge with the button lies within the room.
 BoxLayout layOutBox(SDL_Point room, SDL_Point heading, SDL_Point text, float scale);
 
+/// How wide a line of text is, in pixels.
+using LineWidth = std::function<int(std::string_view)>;
+
+/// The text in lines no wider than `widest`, broken between words. A word too wide for a line, such as a folder's name,
+/// is broken after a '/' where it can and anywhere where it must, never within a letter. The text's own line breaks
+/// are kept.
+std::vector<std::string> wrapped(std::string_view text, int widest, const LineWidth& widthOf);
+
 /// A message with one button, OK, which the game draws itself over everything else, and which follows the mouse and
-/// the keys. It needs nothing of the game's assets: its letters are built into the program.
+/// the keys. It needs nothing of the game's assets: its letters are built into the program. A line too wide for the
+/// box is broken, so that the letters keep their size; only a box too tall for its window is made smaller, and never
+/// so small that it can't be read.
 class MessageBox {
 public:
     MessageBox(std::string title, std::string text);
@@ -34,13 +47,15 @@ public:
     /// It must be drawn again, as after what lay beneath it was.
     void invalidate() { changed_ = true; }
 
-    /// Draws the box in the middle of the renderer's output, at a scale of its size, or smaller where it would not fit:
-    /// over the game, behind a veil that dims it, or else alone, on its own colour. Leaves the renderer's colour and
-    /// blend mode as it found them.
-    void draw(SDL_Renderer* renderer, float scale, bool overGame);
+    /// Draws the box in the middle of the renderer's output, over a game that fills the output at its own size of
+    /// `game` pixels, behind a veil that dims it. The box is as large against the game as the game's own letters are.
+    /// Leaves the renderer's colour and blend mode as it found them.
+    void drawOverGame(SDL_Renderer* renderer, SDL_FPoint game);
+    /// Draws the box alone, as the whole of the renderer's output, whose edge is the box's.
+    void drawAlone(SDL_Renderer* renderer);
 
-    /// The size in pixels of the box alone, at a scale of 1.
-    SDL_Point size();
+    /// The size in pixels of the box alone, where it may be as large as `room`.
+    SDL_Point sizeAlone(SDL_Point room);
     /// Where it was last drawn.
     const BoxLayout& layout() const { return layout_; }
 
@@ -48,13 +63,19 @@ private:
     struct Fonts;
 
     Fonts& fonts(float scale);
-    BoxLayout layOutIn(SDL_Point room, float scale);
+    /// Lays the box out in the room, from this scale down to the one at which it fits, within `share` of the room's
+    /// height where it can; the lines are broken for the room's width. Returns the scale.
+    float fitIn(SDL_Point room, float scale, float share);
+    SDL_Point measurePixels(SDL_Renderer* renderer);
+    void drawWords(SDL_Renderer* renderer);
     bool isOnButton(int x, int y) const;
 
     std::string title_;
     std::string text_;
     std::unique_ptr<Fonts> fonts_;
+    std::vector<std::string> lines_;  ///< The text as it was last laid out.
     BoxLayout layout_{};
+    float scale_ = 1;  ///< The scale at which it was last laid out.
     SDL_FPoint pixelsPerPoint_{1, 1};
     bool downOnButton_ = false;  ///< The mouse went down on OK, and is not up yet.
     bool pressed_ = false;       ///< ... and is on OK now.

@@ -267,7 +267,7 @@ SDL_Point SdlRenderer::selectWindow() {
         framePixels_ = pixels;
         frameIsKept_ = false;
         // The back buffer takes the window's new size only at a swap, and is not kept by one.
-        if (subBufferCopy_) swapsToCome_ = 2;
+        swapsToCome_ = 2;
         frame_.reset();
         if (!subBufferCopy_) {
             frame_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pixels.x,

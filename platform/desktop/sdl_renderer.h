@@ -39,6 +39,9 @@ public:
     void present();
     /// Whether the window shows only the parts that have changed.
     bool showsParts() const { return subBufferCopy_ != nullptr; }
+    /// Whether what was last shown fills the window at its present size. A window takes a new size only at its next
+    /// swap, so after a change of size it must be shown whole twice, once at the old size and once at the new.
+    bool isSettled() const { return swapsToCome_ == 0; }
     /// Returns when the window has been drawn.
     void finish();
 
@@ -58,7 +61,7 @@ private:
     TextureHandle frame_;      ///< The kept frame, where the back buffer can't keep it.
     SDL_Point framePixels_{};  ///< The size of the kept frame; a new one has yet to be drawn whole.
     bool frameIsKept_ = false;
-    int swapsToCome_ = 0;            ///< Before a part of the window can be shown on its own.
+    int swapsToCome_ = 0;            ///< Before the window has its size, and a part of it can be shown alone.
     std::vector<SDL_Rect> unshown_;  ///< Parts of the window drawn since they were last shown.
 };
 

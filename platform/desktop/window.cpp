@@ -141,11 +141,11 @@ public:
               const std::function<void(bool)>& setBackground)
         : window_(window), engine_(engine), boxes_(boxes), setBackground_(setBackground) {}
 
-    /// Returns only while the window can be seen, or is closing. While a box shows, it waits for the next event, and
+    /// Returns only while the window can be seen, or is closing. Where it is told to, it waits for the next event, and
     /// returns once it has handled those that have come.
-    void pump() {
+    void pump(bool untilNextEvent = false) {
         SDL_Event event;
-        bool waits = inBackground_ || !boxes_.empty();
+        bool waits = inBackground_ || untilNextEvent;
         while (!engine::director().hasEnded() && (waits ? SDL_WaitEvent(&event) : SDL_PollEvent(&event))) {
             handle(event);
             waits = inBackground_;
@@ -219,20 +219,21 @@ private:
 };
 
 /// Returns once the boxes have had their OK, or the game has ended. Meanwhile the game takes no step, and it is drawn
-/// whole beneath each new look of a box, so that the veil is never laid twice.
+/// whole beneath each new look of a box, so that the veil is never laid twice. After a change of the window's size it
+/// is drawn until the window shows it at the new size, and otherwise only when the box changes.
 void showBoxes(std::deque<MessageBox>& boxes, Window& window, SdlRenderer& renderer, engine::Engine& engine,
                EventPump& events) {
     events.liftFinger();
     while (!boxes.empty() && !engine::director().hasEnded()) {
-        if (boxes.front().hasChanged()) {
+        if (boxes.front().hasChanged() || !renderer.isSettled()) {
             engine.damageAll();
             engine.drawChanges();
-            const engine::Size size = window.size();
-            const float scale = std::min(size.width / engine::kWindow.width, size.height / engine::kWindow.height);
-            renderer.paintOver([&](SDL_Renderer* renderer) { boxes.front().draw(renderer, scale, true); });
+            renderer.paintOver([&](SDL_Renderer* renderer) {
+                boxes.front().drawOverGame(renderer, {engine::kWindow.width, engine::kWindow.height});
+            });
             window.present();
         }
-        events.pump();
+        events.pump(renderer.isSettled());
     }
     engine.damageAll();
 }

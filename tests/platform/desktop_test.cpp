@@ -3,7 +3,6 @@
 
 #include "core/skeleton_animation.h"
 #include "desktop/desktop_host.h"
-#include "desktop/message_box.h"
 #include "desktop/sdl_mixer.h"
 #include "desktop/window_events.h"
 #include "desktop/window_fit.h"
@@ -112,19 +111,6 @@ TEST(DesktopHost, SavesEachPictureUnderANewName) {
     EXPECT_FALSE(fs::exists(pictures / "Pomvale-3.png"));
     EXPECT_THAT(told, ElementsAre(fmt::format("The picture could not be saved, as it was not written to {}.",
                                               files().workingPath("absent.png"))));
-}
-
-TEST(MessageBox, BreaksLongLinesBetweenWords) {
-    for (const auto& [text, lines] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"Short enough.", "Short enough."},
-             {"The picture is saved as /a/b.png, but not opened.",
-              "The picture is saved\nas /a/b.png, but not\nopened."},
-             {"In /a/very/long/folder/name/that/fits/nowhere: No.",
-              "In\n/a/very/long/folder/name/that/fits/nowhere:\nNo."},
-             {"Two\nlines, the second of them long.", "Two\nlines, the second of\nthem long."},
-         }) {
-        EXPECT_EQ(desktop::wrapped(text, 20), lines);
-    }
 }
 
 TEST(WindowFit, KeepsTheGameSizeWhereItFitsAndOtherwiseTheLargestOfItsShape) {

@@ -38,16 +38,27 @@ SDL_Color pixelAt(SDL_Surface* page, SDL_Point at) {
 
 /// A box drawn as the game draws it, over a page of the game's size or another.
 struct DrawnBox {
-    explicit DrawnBox(SDL_Point size = {1024, 768})
-        : page(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32)) {
-        box.draw(renderer.get(), 1, true);
+    explicit DrawnBox(SDL_Point size = {1024, 768},
+                      std::string text = "The picture could not be saved in /home/sam/Pictures: Permission denied.")
+        : page(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32)),
+          box("Pomvale", std::move(text)) {
+        draw();
+    }
+
+    void draw() {
+        box.drawOverGame(renderer.get(), {1024, 768});
         SDL_RenderPresent(renderer.get());
     }
 
     Surface page;
     Renderer renderer{SDL_CreateSoftwareRenderer(page.get())};
-    desktop::MessageBox box{"Pomvale", "The picture could not be saved in /home/sam/Pictures: Permission denied."};
+    desktop::MessageBox box;
 };
+
+bool holds(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
 
 // A click closes the box only where it begins and ends on OK, and a key only where it went down while the box showed:
 // the Escape that was let go after the box came is the end of a stroke that the game had begun.
@@ -112,7 +123,7 @@ TEST(MessageBox, ShowsItsWordsOnPaperOverAVeiledGameWithItsOkPressedWhileHeld) {
 
     drawn.box.take(mouse(SDL_MOUSEBUTTONDOWN, buttonEdge));
     EXPECT_TRUE(drawn.box.hasChanged());
-    drawn.box.draw(drawn.renderer.get(), 1, true);
+    drawn.draw();
     EXPECT_LT(pixelAt(drawn.page.get(), buttonEdge).r, unpressed.r);
 }
 
@@ -124,6 +135,95 @@ TEST(MessageBox, IsMadeSmallerToFitASmallWindow) {
         SDL_IntersectRect(&drawn.box.layout().panel, &page, &within);
         EXPECT_TRUE(SDL_RectEquals(&within, &drawn.box.layout().panel)) << size.x << "x" << size.y;
     }
+}
+
+TEST(MessageBox, BreaksLongLinesBetweenWordsAndLongNamesAfterASlash) {
+    // A unit a letter, as in a font whose letters are all as wide.
+    const desktop::LineWidth letters = [](std::string_view line) {
+        return int(std::ranges::count_if(line, [](char byte) { return (byte & 0xC0) != 0x80; }));
+    };
+    for (const auto& [text, lines] : std::initializer_list<std::pair<const char*, std::vector<std::string>>>{
+             {"Short enough.", {"Short enough."}},
+             {"The picture is saved as /a/b.png, but not opened.",
+              {"The picture is saved", "as /a/b.png, but not", "opened."}},
+             {"In /a/very/long/folder/name/that/fits/nowhere: No.",
+              {"In /a/very/long/", "folder/name/that/", "fits/nowhere: No."}},
+             {"Two\nlines, the second of them long.", {"Two", "lines, the second of", "them long."}},
+             // Without a slash, a name is broken where the line is full, and never within a letter.
+             {"Saved in Été-été-été-été-été-été.", {"Saved in", "Été-été-été-été-été-", "été."}},
+             {"/stick/Aaaaaaaaaaaaaaaaaaaaaaaaaa/b", {"/stick/", "Aaaaaaaaaaaaaaaaaaaa", "aaaaaa/b"}},
+         }) {
+        EXPECT_EQ(desktop::wrapped(text, 20, letters), lines) << text;
+    }
+}
+
+/// A folder's name with no space in it, as on a USB stick or deep in Downloads, of this many characters.
+std::string folderOf(std::size_t length) {
+    std::string name = "/media/sam/USB";
+    for (int i = 0; name.size() < length; ++i) name += "/Holiday-photos-" + std::to_string(i);
+    name.resize(length);
+    return name;
+}
+
+std::string refusalIn(const std::string& folder) {
+    return "The picture could not be saved in " + folder + ": Permission denied.";
+}
+
+// A long name is broken into lines, so that the box keeps its letters at the size of a short message's, and lies whole
+// in its window, over the game or alone.
+TEST(MessageBox, KeepsItsLettersAndLiesWithinItsWindowWhateverTheNamesItHolds) {
+    for (const SDL_Point size : {SDL_Point{800, 600}, {1024, 768}, {1920, 1080}}) {
+        const int letters = DrawnBox(size).box.layout().heading.h;
+        const SDL_Rect page{0, 0, size.x, size.y};
+        for (const std::size_t length : {100, 300, 600}) {
+            for (const std::string& folder : {folderOf(length), std::string(length, 'a')}) {
+                DrawnBox drawn(size, refusalIn(folder));
+                const desktop::BoxLayout& layout = drawn.box.layout();
+                EXPECT_TRUE(holds(page, layout.panel) && holds(layout.panel, layout.text))
+                    << length << " characters at " << size.x << "x" << size.y;
+                EXPECT_EQ(layout.heading.h, letters) << length << " characters at " << size.x << "x" << size.y;
+                EXPECT_TRUE(layout.button.w >= 80 && layout.button.h >= 30);
+            }
+        }
+    }
+    // Alone, on a screen of 1024 by 768 with a window manager's frame.
+    for (const std::size_t length : {0, 100, 300, 600}) {
+        desktop::MessageBox box("Pomvale", refusalIn(folderOf(length)));
+        const SDL_Point size = box.sizeAlone({1008, 720});
+        EXPECT_TRUE(size.x <= 1008 && size.y <= 720) << size.x << "x" << size.y;
+        const int letters = box.layout().heading.h;
+        const Surface page(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32));
+        const Renderer renderer(SDL_CreateSoftwareRenderer(page.get()));
+        box.drawAlone(renderer.get());
+        const SDL_Rect whole{0, 0, size.x, size.y};
+        EXPECT_TRUE(SDL_RectEquals(&box.layout().panel, &whole)) << length << " characters";
+        EXPECT_TRUE(holds(whole, box.layout().text) && holds(whole, box.layout().button)) << length << " characters";
+        EXPECT_EQ(box.layout().heading.h, letters);
+        // The window's edge is the box's: its corners are paper, with no rim drawn inside them.
+        const SDL_Color corner = pixelAt(page.get(), {0, 0});
+        EXPECT_TRUE(corner.r == 255 && corner.g == 247 && corner.b == 232) << length << " characters";
+    }
+}
+
+TEST(MessageBox, TooTallForItsWindowIsMadeSmallerButStaysReadableWithItsOkInSight) {
+    std::string story;
+    for (int i = 0; i < 12; ++i) story += refusalIn(folderOf(200)) + "\n";
+    const int letters = DrawnBox({800, 600}).box.layout().heading.h;
+    DrawnBox drawn({800, 600}, story);
+    const desktop::BoxLayout& layout = drawn.box.layout();
+    EXPECT_LT(layout.heading.h, letters);
+    // Its letters are 13 pixels high at the least, and its heading's are 16.
+    EXPECT_GE(layout.heading.h, 16) << "too small to read";
+    EXPECT_TRUE(holds({0, 0, 800, 600}, layout.button)) << "the OK is out of sight";
+}
+
+// The box's size against the game comes from the pixels that it is drawn in, as the game's own does.
+TEST(MessageBox, IsAsLargeAgainstTheGameAtEveryDensityOfPixels) {
+    const SDL_Rect single = DrawnBox({1024, 768}).box.layout().panel;
+    const SDL_Rect twice = DrawnBox({2048, 1536}).box.layout().panel;
+    // Letters are not quite in proportion to their size, and a line may take a word more or less.
+    EXPECT_NEAR(twice.w, 2 * single.w, single.w / 20);
+    EXPECT_NEAR(twice.h, 2 * single.h, single.h / 20);
 }
 
 /// Counts the steps of the game, and ends it after `last`.
