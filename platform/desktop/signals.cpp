@@ -2,7 +2,6 @@
 
 #include <pthread.h>
 
-#include <csignal>
 #include <thread>
 
 #include "desktop/sdl.h"
@@ -10,12 +9,14 @@
 namespace desktop {
 namespace {
 
-sigset_t endings() {
+/// The signals that the program takes for itself. Set once by quitOnSignals, before any other thread runs, and only
+/// read after.
+sigset_t taken = [] {
     sigset_t set;
     sigemptyset(&set);
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&set, signal);
     return set;
-}
+}();
 
 /// Ends the program by the signal, as if nothing had caught it.
 [[noreturn]] void endBy(int signal) {
@@ -28,27 +29,35 @@ sigset_t endings() {
     std::_Exit(128 + signal);
 }
 
+void takeSignals() {
+    for (int signal = 0;;) {
+        if (sigwait(&taken, &signal) != 0) continue;
+        SDL_Event quit{.type = SDL_QUIT};
+        quit.quit.timestamp = SDL_GetTicks();
+        // Where SDL's events are not running, nothing would take the quit.
+        if (SDL_PushEvent(&quit) < 0) endBy(signal);
+    }
+}
+
 }  // namespace
 
 void quitOnSignals() {
     // SDL would otherwise catch two of them in a way of its own.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    const sigset_t set = endings();
-    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    // One that whoever started the program set aside stays so, and goes ignored to what the program starts. It is not
+    // blocked either: a blocked signal is kept for sigwait even while it is ignored.
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        struct sigaction disposition = {};
+        if (sigaction(signal, nullptr, &disposition) == 0 && disposition.sa_handler == SIG_IGN)
+            sigdelset(&taken, signal);
+    }
+    if (sigisemptyset(&taken)) return;
+    pthread_sigmask(SIG_BLOCK, &taken, nullptr);
     // A program that a library forks, such as a sound or message server that it starts, must not inherit the block.
-    pthread_atfork(nullptr, nullptr, [] {
-        const sigset_t inherited = endings();
-        pthread_sigmask(SIG_UNBLOCK, &inherited, nullptr);
-    });
-    std::thread([set] {
-        for (int signal = 0;;) {
-            if (sigwait(&set, &signal) != 0) continue;
-            SDL_Event quit{.type = SDL_QUIT};
-            quit.quit.timestamp = SDL_GetTicks();
-            // Where SDL's events are not running, nothing would take the quit.
-            if (SDL_PushEvent(&quit) < 0) endBy(signal);
-        }
-    }).detach();
+    pthread_atfork(nullptr, nullptr, [] { pthread_sigmask(SIG_UNBLOCK, &taken, nullptr); });
+    std::thread(takeSignals).detach();
 }
+
+sigset_t endingSignals() { return taken; }
 
 }  // namespace desktop
