@@ -30,8 +30,12 @@ sigset_t taken = [] {
 }
 
 void takeSignals() {
-    for (int signal = 0;;) {
+    for (int signal = 0, count = 0;;) {
         if (sigwait(&taken, &signal) != 0) continue;
+        // Whoever sends another finds the program still there after the first, and its thread may never get to the
+        // quit: it can be waiting on a display or a folder that doesn't answer. The saved game is consistent at every
+        // moment, so nothing saved is lost.
+        if (++count > 1) endBy(signal);
         SDL_Event quit{.type = SDL_QUIT};
         quit.quit.timestamp = SDL_GetTicks();
         // Where SDL's events are not running, nothing would take the quit.

@@ -138,5 +138,25 @@ TEST(Signals, ThatWereIgnoredAtTheStartStayIgnoredInTheProgramAndWhatItForks) {
     }
 }
 
+// The program may never come to the quit that the first asked for, as where its display stops answering.
+TEST(Signals, ASecondWhileTheFirstIsCarriedOutEndsTheProgramByIt) {
+    struct Case {
+        int first, second;
+    };
+    for (const auto [first, second] : {Case{SIGTERM, SIGTERM}, Case{SIGTERM, SIGINT}, Case{SIGHUP, SIGTERM}}) {
+        const int ended = inChildThatQuitsOnSignals([first, second] {
+            if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) _exit(2);
+            kill(getpid(), first);
+            // The quit shows that the first was taken; two of a kind that wait together would be only one.
+            awaitQuit();
+            kill(getpid(), second);
+            std::this_thread::sleep_for(std::chrono::seconds(10));
+            _exit(kNoQuit);
+        });
+        EXPECT_TRUE(WIFSIGNALED(ended) && WTERMSIG(ended) == second)
+            << strsignal(first) << " then " << strsignal(second) << ": " << describe(ended);
+    }
+}
+
 }  // namespace
 }  // namespace pomvale
