@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 
+#include <atomic>
 #include <thread>
 
 #include "desktop/sdl.h"
@@ -17,6 +18,7 @@ sigset_t taken = [] {
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&set, signal);
     return set;
 }();
+std::atomic<bool> quitSignalled = false;
 
 /// Ends the program by the signal, as if nothing had caught it.
 [[noreturn]] void endBy(int signal) {
@@ -36,10 +38,13 @@ void takeSignals() {
         // quit: it can be waiting on a display or a folder that doesn't answer. The saved game is consistent at every
         // moment, so nothing saved is lost.
         if (++count > 1) endBy(signal);
+        // Set before the quit is pushed: whoever finds it unset once SDL's events have stopped can count on the push
+        // failing, or reaching whatever takes events next.
+        quitSignalled = true;
         SDL_Event quit{.type = SDL_QUIT};
         quit.quit.timestamp = SDL_GetTicks();
-        // Where SDL's events are not running, nothing would take the quit.
-        if (SDL_PushEvent(&quit) < 0) endBy(signal);
+        // Where SDL's events are not running, or drop the quit, nothing would take it.
+        if (SDL_PushEvent(&quit) != 1) endBy(signal);
     }
 }
 
@@ -63,5 +68,7 @@ void quitOnSignals() {
 }
 
 sigset_t endingSignals() { return taken; }
+
+bool isQuitSignalled() { return quitSignalled; }
 
 }  // namespace desktop

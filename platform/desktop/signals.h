@@ -17,4 +17,8 @@ void quitOnSignals();
 /// that this one starts should take these by default, and the others as they are, ignored.
 sigset_t endingSignals();
 
+/// Whether one of those signals has asked the program to quit. Where SDL's events have stopped since, as when the
+/// window could not be opened, the quit went with them, and the program should end without waiting for anyone.
+bool isQuitSignalled();
+
 }  // namespace desktop
