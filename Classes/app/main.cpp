@@ -44,10 +44,12 @@ void play(const Options& options) {
     window.run(engine, [](bool inBackground) { inBackground ? enterBackground() : enterForeground(); });
 }
 
-/// A line of the log as a sentence for a box.
-std::string sentenceOf(std::string line) {
+/// Shows a line of the log as a sentence in a box, and waits for its OK. A signal that came while the window was
+/// opening asked for a quit that went with the window's events; the game then ends without the box.
+void explain(std::string line) {
+    if (desktop::isQuitSignalled()) return;
     if (!line.empty()) line[0] = char(std::toupper(static_cast<unsigned char>(line[0])));
-    return line + ".";
+    desktop::showError(kTitle, line + ".");
 }
 
 }  // namespace
@@ -74,7 +76,7 @@ int main(int argc, char** argv) {
         return parser.exit(request);
     } catch (const pomvale::AlreadyRunning& refusal) {
         engine::logError("{}", refusal.what());
-        desktop::showError(pomvale::kTitle, pomvale::sentenceOf(pomvale::AlreadyRunning::kMessage));
+        pomvale::explain(pomvale::AlreadyRunning::kMessage);
         return 1;
     } catch (const desktop::NoDisplay& error) {
         engine::logError("{}", error.what());
@@ -82,7 +84,7 @@ int main(int argc, char** argv) {
     } catch (const std::runtime_error& error) {
         // Whoever started the game from a menu reads no standard error. Where there is no display, nothing is shown.
         engine::logError("{}", error.what());
-        desktop::showError(pomvale::kTitle, pomvale::sentenceOf(error.what()));
+        pomvale::explain(error.what());
         return 1;
     }
 }

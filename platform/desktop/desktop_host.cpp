@@ -13,6 +13,7 @@
 #include "desktop/folders.h"
 #include "desktop/message_box.h"
 #include "desktop/sdl.h"
+#include "desktop/signals.h"
 #include "engine/director.h"
 #include "engine/files.h"
 #include "engine/log.h"
@@ -35,8 +36,9 @@ std::string failureOf(int status) {
 }
 
 /// Starts the opener on a file as a program of its own: with none of the game's files open but the standard ones, so
-/// that a viewer which outlives the game holds nothing of the saved game, and with the signals that end a program
-/// neither blocked nor set aside, whatever the game does with them. Returns 0, or why it could not be started.
+/// that a viewer which outlives the game holds nothing of the saved game, with no signal blocked, and with those that
+/// the game takes for itself at their defaults. One that the game was started with ignored, as under nohup, goes to it
+/// ignored. Returns 0, or why it could not be started.
 int spawnOpener(pid_t& opener, char* const arguments[]) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -44,10 +46,9 @@ int spawnOpener(pid_t& opener, char* const arguments[]) {
     posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
-    sigset_t none, ending;
+    sigset_t none;
     sigemptyset(&none);
-    sigemptyset(&ending);
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&ending, signal);
+    const sigset_t ending = endingSignals();
     posix_spawnattr_setsigmask(&attributes, &none);
     posix_spawnattr_setsigdefault(&attributes, &ending);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);

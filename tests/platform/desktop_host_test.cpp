@@ -14,6 +14,7 @@
 
 #include "core/host_bridge.h"
 #include "core/store_keys.h"
+#include "desktop/signals.h"
 #include "drive/players/dressup_player.h"
 #include "drive/players/home_player.h"
 #include "support/permissions.h"
@@ -310,13 +311,17 @@ private:
     std::array<struct sigaction, kEnding.size()> dispositions_;
 };
 
-// Nothing the game holds, such as the lock on its saved game, may stay with a viewer that outlives it, and the signals
-// that the game keeps for itself must still end the opener and its viewer.
-TEST(DesktopHost, StartsTheOpenerWithNoneOfItsFilesAndNoneOfItsSignalsHeld) {
-    const ScratchFolder home;
-    const Variable picturesFolder("XDG_PICTURES_DIR", home.path());
-    Openers openers;
-    // A shell would unblock the signals as it starts.
+/// What an opener was started with.
+struct Inherited {
+    std::string descriptors;
+    unsigned long long blocked = 0, ignored = 0;
+
+    bool ignores(int signal) const { return (ignored >> (signal - 1) & 1) != 0; }
+};
+
+/// Makes the opener one that notes its open files and its blocked and ignored signals. A shell would unblock the
+/// signals as it starts.
+void installReporter(const Openers& openers) {
     openers.installProgram(fmt::format(R"(#!/usr/bin/perl
 opendir(my $listing, "/proc/self/fd") or die;
 my @descriptors = sort {{ $a <=> $b }} grep {{ !/^\./ }} readdir($listing);
@@ -328,6 +333,26 @@ open(my $process, ">", "{1}") or die;
 print $process $$;
 )",
                                        openers.file("seen").string(), openers.file("process").string()));
+}
+
+Inherited reportOf(const Openers& openers) {
+    std::istringstream seen(textOf(openers.file("seen")));
+    Inherited inherited;
+    std::string blocked, ignored;
+    std::getline(seen, inherited.descriptors);
+    seen >> blocked >> blocked >> ignored >> ignored;
+    inherited.blocked = std::stoull(blocked, nullptr, 16);
+    inherited.ignored = std::stoull(ignored, nullptr, 16);
+    return inherited;
+}
+
+// Nothing the game holds, such as the lock on its saved game, may stay with a viewer that outlives it, and the signals
+// that the game keeps for itself must still end the opener and its viewer.
+TEST(DesktopHost, StartsTheOpenerWithNoneOfItsFilesAndNoneOfItsSignalsHeld) {
+    const ScratchFolder home;
+    const Variable picturesFolder("XDG_PICTURES_DIR", home.path());
+    Openers openers;
+    installReporter(openers);
     openers.useAlone();
     PictureDesk desk;
 
@@ -342,14 +367,44 @@ print $process $$;
 
     ASSERT_TRUE(openers.ended());
     EXPECT_THAT(desk.told, IsEmpty());
-    std::istringstream seen(textOf(openers.file("seen")));
-    std::string descriptors, blocked, ignored;
-    std::getline(seen, descriptors);
-    EXPECT_EQ(descriptors, "0 1 2 3") << "the fourth is the listing's own";
-    seen >> blocked >> blocked >> ignored >> ignored;
-    EXPECT_EQ(blocked, "0000000000000000");
+    const Inherited inherited = reportOf(openers);
+    EXPECT_EQ(inherited.descriptors, "0 1 2 3") << "the fourth is the listing's own";
+    EXPECT_EQ(inherited.blocked, 0);
     for (const int signal : SignalsHeld::kEnding)
-        EXPECT_EQ(std::stoull(ignored, nullptr, 16) >> (signal - 1) & 1, 0) << strsignal(signal) << " is set aside";
+        EXPECT_FALSE(inherited.ignores(signal)) << strsignal(signal) << " is set aside";
+}
+
+// A game started under nohup passes SIGHUP on ignored, as it was given it, to the opener and the viewer that it starts,
+// and the signals that it takes for itself still end them.
+TEST(DesktopHost, StartsTheOpenerWithWhatTheGameWasStartedWithIgnoredStillIgnored) {
+    const ScratchFolder home;
+    const Variable picturesFolder("XDG_PICTURES_DIR", home.path());
+    Openers openers;
+    installReporter(openers);
+    openers.useAlone();
+    PictureDesk desk;
+
+    // In a child, which takes the signals as the game does from its start.
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+        for (const int signal : SignalsHeld::kEnding) std::signal(signal, SIG_DFL);
+        std::signal(SIGHUP, SIG_IGN);
+        desktop::quitOnSignals();
+        desk.host.SaveImageAndroidJNI("photo.png");
+        for (int wait = 0; wait < 3000 && !openers.ended(); ++wait) desk.stepUntilTold(0.01f);
+        _exit(openers.ended() && desk.told.empty() ? 0 : 1);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the opener was not started, or failed";
+    const Inherited inherited = reportOf(openers);
+    EXPECT_EQ(inherited.blocked, 0);
+    EXPECT_TRUE(inherited.ignores(SIGHUP)) << "SIGHUP is not passed on ignored";
+    EXPECT_FALSE(inherited.ignores(SIGTERM));
+    EXPECT_FALSE(inherited.ignores(SIGINT));
 }
 
 TEST(DesktopHost, SavesPastNamesTakenByAnythingAndLeavesThemAsTheyWere) {

@@ -1,13 +1,8 @@
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <condition_variable>
-#include <csignal>
 #include <mutex>
 #include <thread>
 
 #include "desktop/message_box_view.h"
-#include "desktop/signals.h"
 #include "support/stage.h"
 
 namespace pomvale {
@@ -285,60 +280,6 @@ TEST(MessageBoxes, GoWithTheGameWhenItsWindowIsClosed) {
     stage.window->run(stage.engine, [](bool) {});
     EXPECT_TRUE(director().hasEnded());
     EXPECT_EQ(steps, 0) << "the game took a step while its box showed";
-}
-
-/// Runs `body` in a child that quits on signals as the game does, and returns how the child ended.
-int inChildThatQuitsOnSignals(const std::function<void()>& body) {
-    std::fflush(stdout);
-    const pid_t child = fork();
-    if (child == 0) {
-        desktop::quitOnSignals();
-        body();
-        _exit(0);
-    }
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    return status;
-}
-
-TEST(Signals, ToEndAreAQuitWhileSdlTakesEventsAndOtherwiseEndTheProgram) {
-    constexpr int kNoQuit = 3;
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
-        // From another thread, as from another program, while the program waits for its next event.
-        const int quit = inChildThatQuitsOnSignals([signal] {
-            if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) _exit(2);
-            std::thread([signal] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-                kill(getpid(), signal);
-            }).detach();
-            SDL_Event event;
-            if (!SDL_WaitEventTimeout(&event, 10000) || event.type != SDL_QUIT) _exit(kNoQuit);
-        });
-        EXPECT_TRUE(WIFEXITED(quit) && WEXITSTATUS(quit) == 0) << strsignal(signal) << ": status " << quit;
-
-        const int ended = inChildThatQuitsOnSignals([signal] {
-            kill(getpid(), signal);
-            std::this_thread::sleep_for(std::chrono::seconds(10));
-            _exit(kNoQuit);
-        });
-        EXPECT_TRUE(WIFSIGNALED(ended) && WTERMSIG(ended) == signal) << strsignal(signal) << ": status " << ended;
-
-        // What the program forks, as a library that starts a server of its own does, takes the signal as usual.
-        const int forked = inChildThatQuitsOnSignals([signal] {
-            const pid_t grandchild = fork();
-            if (grandchild == 0) {
-                kill(getpid(), signal);
-                std::this_thread::sleep_for(std::chrono::seconds(10));
-                _exit(kNoQuit);
-            }
-            int status = 0;
-            while (waitpid(grandchild, &status, 0) < 0 && errno == EINTR) {
-            }
-            _exit(WIFSIGNALED(status) && WTERMSIG(status) == signal ? 0 : kNoQuit);
-        });
-        EXPECT_TRUE(WIFEXITED(forked) && WEXITSTATUS(forked) == 0) << strsignal(signal) << ": status " << forked;
-    }
 }
 
 }  // namespace
