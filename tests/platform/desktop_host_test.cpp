@@ -346,15 +346,30 @@ Inherited reportOf(const Openers& openers) {
     return inherited;
 }
 
+/// A picture desk whose opener, the only one to be found, reports what it was started with.
+struct ReportingOpener {
+    ReportingOpener() {
+        installReporter(openers);
+        openers.useAlone();
+    }
+
+    /// Steps the game until the opener has ended, for 30 s at the most.
+    void waitForIt() {
+        for (int wait = 0; wait < 3000 && !openers.ended(); ++wait) desk.stepUntilTold(0.01f);
+    }
+
+    const ScratchFolder home;
+    const Variable picturesFolder{"XDG_PICTURES_DIR", home.path()};
+    Openers openers;
+    PictureDesk desk;
+};
+
 // Nothing the game holds, such as the lock on its saved game, may stay with a viewer that outlives it, and the signals
 // that the game keeps for itself must still end the opener and its viewer.
 TEST(DesktopHost, StartsTheOpenerWithNoneOfItsFilesAndNoneOfItsSignalsHeld) {
-    const ScratchFolder home;
-    const Variable picturesFolder("XDG_PICTURES_DIR", home.path());
-    Openers openers;
-    installReporter(openers);
-    openers.useAlone();
-    PictureDesk desk;
+    ReportingOpener reporting;
+    const Openers& openers = reporting.openers;
+    PictureDesk& desk = reporting.desk;
 
     {
         const SignalsHeld held;
@@ -363,7 +378,7 @@ TEST(DesktopHost, StartsTheOpenerWithNoneOfItsFilesAndNoneOfItsSignalsHeld) {
         desk.host.SaveImageAndroidJNI("photo.png");
         ::close(open);
     }
-    for (int wait = 0; wait < 3000 && !openers.ended(); ++wait) desk.stepUntilTold(0.01f);
+    reporting.waitForIt();
 
     ASSERT_TRUE(openers.ended());
     EXPECT_THAT(desk.told, IsEmpty());
@@ -377,12 +392,9 @@ TEST(DesktopHost, StartsTheOpenerWithNoneOfItsFilesAndNoneOfItsSignalsHeld) {
 // A game started under nohup passes SIGHUP on ignored, as it was given it, to the opener and the viewer that it starts,
 // and the signals that it takes for itself still end them.
 TEST(DesktopHost, StartsTheOpenerWithWhatTheGameWasStartedWithIgnoredStillIgnored) {
-    const ScratchFolder home;
-    const Variable picturesFolder("XDG_PICTURES_DIR", home.path());
-    Openers openers;
-    installReporter(openers);
-    openers.useAlone();
-    PictureDesk desk;
+    ReportingOpener reporting;
+    const Openers& openers = reporting.openers;
+    PictureDesk& desk = reporting.desk;
 
     // In a child, which takes the signals as the game does from its start.
     std::fflush(stdout);
@@ -392,7 +404,7 @@ TEST(DesktopHost, StartsTheOpenerWithWhatTheGameWasStartedWithIgnoredStillIgnore
         std::signal(SIGHUP, SIG_IGN);
         desktop::quitOnSignals();
         desk.host.SaveImageAndroidJNI("photo.png");
-        for (int wait = 0; wait < 3000 && !openers.ended(); ++wait) desk.stepUntilTold(0.01f);
+        reporting.waitForIt();
         _exit(openers.ended() && desk.told.empty() ? 0 : 1);
     }
     int status = 0;
