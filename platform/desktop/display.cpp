@@ -1,6 +1,10 @@
 #include "desktop/display.h"
 
-#include "desktop/sdl.h"
+#include "engine/log.h"
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xlib.h>
+#endif
 
 namespace desktop {
 namespace {
@@ -10,6 +14,16 @@ bool isSet(const char* variable) {
     return value && *value;
 }
 
+#if defined(SDL_VIDEO_DRIVER_X11)
+int logRefusal(Display* display, XErrorEvent* error) {
+    char reason[256] = "";
+    XGetErrorText(display, error->error_code, reason, sizeof reason);
+    engine::logWarning("the display refused a request ({}, request {}.{}), and the game goes on", reason,
+                       int(error->request_code), int(error->minor_code));
+    return 0;
+}
+#endif
+
 }  // namespace
 
 bool prepareDisplay() {
@@ -18,5 +32,13 @@ bool prepareDisplay() {
     if (x != wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, x ? "x11" : "wayland");
     return x || wayland;
 }
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+DisplayErrorsLogged::DisplayErrorsLogged() : previous_(reinterpret_cast<void (*)()>(XSetErrorHandler(logRefusal))) {}
+DisplayErrorsLogged::~DisplayErrorsLogged() { XSetErrorHandler(reinterpret_cast<XErrorHandler>(previous_)); }
+#else
+DisplayErrorsLogged::DisplayErrorsLogged() = default;
+DisplayErrorsLogged::~DisplayErrorsLogged() = default;
+#endif
 
 }  // namespace desktop

@@ -51,7 +51,9 @@ bool showInWindow(MessageBox& box, const std::string& title) {
 // fails in its own way, some with lines on standard error. The box is the game's own, drawn in this process: one that
 // SDL shows is drawn by a process of its own, which would outlive this one if it were killed.
 void showError(const std::string& title, const std::string& text) {
-    if (!prepareDisplay() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    if (!prepareDisplay()) return;
+    const DisplayErrorsLogged errors;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
     const std::string driver = SDL_GetCurrentVideoDriver();
     if (driver == "x11" || driver == "wayland") {
         MessageBox box(title, text);

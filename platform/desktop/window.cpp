@@ -17,10 +17,6 @@
 #include "desktop/window_manager.h"
 #include "engine/log.h"
 
-#if defined(SDL_VIDEO_DRIVER_X11)
-#include <X11/Xlib.h>
-#endif
-
 namespace desktop {
 namespace {
 
@@ -43,20 +39,6 @@ public:
 
 private:
     static inline bool opening_ = false;
-};
-
-/// While this exists, an error that X reports is let pass, where by default it would end the process. Without a working
-/// OpenGL driver, the context that SDL makes to learn what OpenGL offers fails so; SDL then finds no renderer, which
-/// the window reports as it does any other failure, with the user still there to be told.
-class XErrorsLetPass {
-public:
-#if defined(SDL_VIDEO_DRIVER_X11)
-    XErrorsLetPass() : previous_(XSetErrorHandler([](Display*, XErrorEvent*) { return 0; })) {}
-    ~XErrorsLetPass() { XSetErrorHandler(previous_); }
-
-private:
-    XErrorHandler previous_;
-#endif
 };
 
 constexpr Placement kCentred{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(engine::kWindow.width),
@@ -249,6 +231,9 @@ SdlPart openVideo() try {
 struct Window::Parts {
     explicit Parts(const WindowSetup& setup) : window(openWindow(setup)), renderer(window.get(), !setup.offscreen) {}
 
+    /// Without a working OpenGL driver, the context that SDL makes to learn what OpenGL offers is refused so; SDL then
+    /// finds no renderer, which the window reports as it does any other failure, with the user still there to be told.
+    DisplayErrorsLogged errors;
     SdlPart video = openVideo();
     WindowHandle window;
     SdlRenderer renderer;
@@ -265,7 +250,6 @@ Window::Window(const WindowSetup& setup) : offscreen_(setup.offscreen) {
     try {
         const OpeningWatch watch;
         const WindowClass windowClass(setup.name);
-        const XErrorsLetPass errors;
         parts_ = std::make_unique<Parts>(setup);
     } catch (const NoDisplay&) {
         throw;
