@@ -18,8 +18,8 @@ bool isSet(const char* variable) {
 int logRefusal(Display* display, XErrorEvent* error) {
     char reason[256] = "";
     XGetErrorText(display, error->error_code, reason, sizeof reason);
-    engine::logWarning("the display refused a request ({}, request {}.{}), and the game goes on", reason,
-                       int(error->request_code), int(error->minor_code));
+    engine::logWarning("the display refused a request ({}, request {}.{})", reason, int(error->request_code),
+                       int(error->minor_code));
     return 0;
 }
 #endif
