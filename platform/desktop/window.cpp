@@ -71,7 +71,8 @@ WindowHandle openWindow(const WindowSetup& setup) {
     const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (setup.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    const Placement place = setup.fullscreen || setup.offscreen ? kCentred : placeOnScreen();
+    // A window that starts in the full screen keeps this too, as the size that it comes back at out of it.
+    const Placement place = setup.offscreen ? kCentred : placeOnScreen();
     WindowHandle window(SDL_CreateWindow(setup.title.c_str(), place.x, place.y, place.width, place.height, flags));
     if (!window) throw std::runtime_error(noOpenGl(SDL_GetError()));
     if (!setup.icon.empty()) showIcon(window.get(), setup.icon);
