@@ -44,41 +44,82 @@ fs::path configuredPicturesFolder() {
     return inHome("Pictures");
 }
 
+std::error_code lastError() { return {errno, std::system_category()}; }
+
 /// Writes the whole of one open file into another. Returns why it stopped short, if it did.
 std::error_code writeAll(int from, int into) {
     constexpr std::size_t kAtOnce = 1 << 20;
     for (off_t offset = 0;;) {
         const ssize_t sent = sendfile(into, from, &offset, kAtOnce);
         if (sent == 0) return {};
-        if (sent < 0 && errno != EINTR) return {errno, std::system_category()};
+        if (sent < 0 && errno != EINTR) return lastError();
     }
 }
 
 /// Makes `copy` as a new file, never through a name that is there already, and writes the picture into it. Returns
-/// std::errc::file_exists where the name is taken, by anything at all, or else why it could not be made.
+/// std::errc::file_exists where the name is taken, by anything at all, or else why it could not be made. Used where the
+/// folder can't hold a file without a name: a picture cut short there by a kill stays cut short under its name.
 std::error_code copyAsNewFile(int picture, const fs::path& copy) {
     // O_EXCL refuses whatever has the name, a folder or a link that leads nowhere too, and leaves it as it is.
     const int made = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (made < 0) return {errno, std::system_category()};
+    if (made < 0) return lastError();
     std::error_code error = writeAll(picture, made);
-    if (::close(made) != 0 && !error) error = {errno, std::system_category()};
+    if (::close(made) != 0 && !error) error = lastError();
     // A copy cut short, as on a full disk, is no picture. The game made that file itself, and so may remove it.
     if (error) ::unlink(copy.c_str());
     return error;
 }
 
+/// A file without a name in the folder, which goes with its last descriptor; -1 with errno set where it can't be made.
+int openNameless(const fs::path& folder) { return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666); }
+
+/// Whether a nameless file failed because the folder's file system, or the system, can't make one, as on vfat.
+bool cannotBeNameless(int error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL; }
+
+/// Gives the nameless file its name in its folder. A link refuses a name that anything has, as O_EXCL does.
+std::error_code give(int file, const fs::path& name) {
+    const std::string path = fmt::format("/proc/self/fd/{}", file);
+    if (::linkat(AT_FDCWD, path.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return {};
+    // Without /proc the descriptor itself names the file, where the process may link by descriptors.
+    if (errno == ENOENT && ::access("/proc/self/fd", F_OK) != 0 &&
+        ::linkat(file, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0)
+        return {};
+    return lastError();
+}
+
+/// Makes the copy by `make` under the first name that is free, "STEM-N.png" from N = 1, and sets `copy` to that name.
+template <class Make>
+std::error_code underFirstFreeName(const fs::path& folder, const std::string& stem, fs::path& copy, Make make) {
+    for (int number = 1;; ++number) {
+        copy = folder / fmt::format("{}-{}.png", stem, number);
+        const std::error_code error = make(copy);
+        if (error != std::errc::file_exists) return error;
+    }
+}
+
 /// Copies the picture as the first "STEM-N.png" that is free in the folder, and returns the copy; or sets `error`.
+/// The picture is written whole and flushed before it takes its name, so that a kill or a power cut at any moment
+/// leaves the whole picture or nothing of it among the user's own.
 fs::path copyToFreeName(const fs::path& picture, const fs::path& folder, const std::string& stem,
                         std::error_code& error) {
     const int from = ::open(picture.c_str(), O_RDONLY | O_CLOEXEC);
-    if (from < 0) error = {errno, std::system_category()};
-    fs::path copy;
-    for (int number = 1; from >= 0; ++number) {
-        copy = folder / fmt::format("{}-{}.png", stem, number);
-        error = copyAsNewFile(from, copy);
-        if (error != std::errc::file_exists) break;
+    if (from < 0) {
+        error = lastError();
+        return {};
     }
-    if (from >= 0) ::close(from);
+    fs::path copy;
+    if (const int nameless = openNameless(folder); nameless >= 0) {
+        error = writeAll(from, nameless);
+        if (!error && ::fsync(nameless) != 0) error = lastError();
+        if (!error)
+            error = underFirstFreeName(folder, stem, copy, [&](const fs::path& name) { return give(nameless, name); });
+        ::close(nameless);
+    } else if (cannotBeNameless(errno)) {
+        error = underFirstFreeName(folder, stem, copy, [&](const fs::path& name) { return copyAsNewFile(from, name); });
+    } else {
+        error = lastError();
+    }
+    ::close(from);
     return error ? fs::path() : copy;
 }
 

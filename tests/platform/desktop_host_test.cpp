@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -495,6 +496,29 @@ TEST(DesktopHost, LeavesNoPictureCutShortOnAFullDisk) {
     }
     if (WIFEXITED(status) && WEXITSTATUS(status) == kSkipped) GTEST_SKIP() << "no disk of its own can be made here";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+
+// A process may end at any moment of the copy, by a signal that can't be caught or a power cut. Here the limit on the
+// size of a file ends it there, as the copy reaches it.
+TEST(DesktopHost, LeavesNoPictureCutShortWhenTheGameIsKilledWhileItWrites) {
+    const ScratchFolder pictures;
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+        const Variable picturesFolder("XDG_PICTURES_DIR", pictures.path());
+        PictureDesk desk;
+        std::ofstream(files().workingPath("photo.png")) << std::string(256 * 1024, 'p');
+        const rlimit noCore{0, 0}, smallFiles{64 * 1024, 64 * 1024};
+        setrlimit(RLIMIT_CORE, &noCore);
+        setrlimit(RLIMIT_FSIZE, &smallFiles);
+        desk.host.SaveImageToGallery("photo.png");
+        _exit(0);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "status " << status;
+    EXPECT_THAT(contentsOf(pictures.path()), IsEmpty());
 }
 
 TEST(WorkingFiles, AreKeptInAFolderOfTheirOwnWhereTheDataFolderIsLeftAlone) {
