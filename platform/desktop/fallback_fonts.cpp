@@ -30,7 +30,10 @@ struct SystemFont {
     bool bold = false;
 };
 
-/// One letter of UTF-8, and where the next begins. A byte that is not UTF-8 is a letter of its own, which no font has.
+/// A byte that is not UTF-8, which stays with the own font.
+constexpr char32_t kNotUtf8 = 0xFFFFFFFF;
+
+/// One letter of UTF-8, and where the next begins. A byte that is not UTF-8 stands alone.
 struct Letter {
     char32_t code;
     std::size_t end;
@@ -45,10 +48,10 @@ Letter letterAt(std::string_view text, std::size_t at) {
                                : (first >> 3) == 0x1E ? 4
                                                       : 0;
     if (length == 1) return {first, at + 1};
-    if (length == 0 || at + length > text.size()) return {0xFFFD, at + 1};
+    if (length == 0 || at + length > text.size()) return {kNotUtf8, at + 1};
     char32_t code = first & (0x7F >> length);
     for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80) return {0xFFFD, at + 1};
+        if ((byte(at + i) & 0xC0) != 0x80) return {kNotUtf8, at + 1};
         code = code << 6 | (byte(at + i) & 0x3F);
     }
     return {code, at + length};
@@ -76,20 +79,26 @@ bool goesOn(char32_t letter) {
     }
 }
 
+/// The system's fonts as fontconfig knows them, loaded once, and let go as the program ends.
+FcConfig* systemFonts() {
+    static const Owned<FcConfig, FcConfigDestroy> fonts(FcInitLoadConfigAndFonts());
+    return fonts.get();
+}
+
 /// The font of the system that fontconfig likes best of those that have the letter: a plain sans-serif, or a bold one.
 std::optional<SystemFont> lookUp(char32_t letter, bool bold) {
-    static const bool ready = FcInit();
-    if (!ready) return std::nullopt;
+    FcConfig* fonts = systemFonts();
+    if (!fonts) return std::nullopt;
     const Owned<FcCharSet, FcCharSetDestroy> letters(FcCharSetCreate());
     const Owned<FcPattern, FcPatternDestroy> pattern(FcPatternCreate());
     FcCharSetAddChar(letters.get(), letter);
     FcPatternAddCharSet(pattern.get(), FC_CHARSET, letters.get());
     FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
     FcPatternAddInteger(pattern.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcConfigSubstitute(fonts, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     FcResult result{};
-    const Owned<FcFontSet, FcFontSetDestroy> sorted(FcFontSort(nullptr, pattern.get(), FcFalse, nullptr, &result));
+    const Owned<FcFontSet, FcFontSetDestroy> sorted(FcFontSort(fonts, pattern.get(), FcFalse, nullptr, &result));
     // The best match may still lack the letter, where no font has it.
     for (int i = 0; sorted && i < sorted->nfont; ++i) {
         FcPattern* font = sorted->fonts[i];
@@ -178,7 +187,8 @@ const FallingBackFont::Face* FallingBackFont::fallbackFor(char32_t letter) {
 
 const FallingBackFont::Face* FallingBackFont::fontFor(char32_t letter, const Face* current) {
     if (current && goesOn(letter) && (isUnseen(letter) || TTF_GlyphIsProvided32(current->font, letter))) return current;
-    if (letter < 0x20 || isUnseen(letter) || TTF_GlyphIsProvided32(own_, letter)) return ownFace_.get();
+    if (letter < 0x20 || letter == kNotUtf8 || isUnseen(letter) || TTF_GlyphIsProvided32(own_, letter))
+        return ownFace_.get();
     const Face* fallback = fallbackFor(letter);
     return fallback ? fallback : ownFace_.get();
 }
