@@ -85,13 +85,14 @@ FcConfig* systemFonts() {
     return fonts.get();
 }
 
-/// The font of the system that fontconfig likes best of those that have the letter: a plain sans-serif, or a bold one.
-std::optional<SystemFont> lookUp(char32_t letter, bool bold) {
+/// The font of the system that fontconfig likes best of those that have all the letters: a plain sans-serif, or a
+/// bold one.
+std::optional<SystemFont> lookUp(const std::u32string& cluster, bool bold) {
     FcConfig* fonts = systemFonts();
     if (!fonts) return std::nullopt;
     const Owned<FcCharSet, FcCharSetDestroy> letters(FcCharSetCreate());
     const Owned<FcPattern, FcPatternDestroy> pattern(FcPatternCreate());
-    FcCharSetAddChar(letters.get(), letter);
+    for (const char32_t letter : cluster) FcCharSetAddChar(letters.get(), letter);
     FcPatternAddCharSet(pattern.get(), FC_CHARSET, letters.get());
     FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
     FcPatternAddInteger(pattern.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
@@ -99,12 +100,13 @@ std::optional<SystemFont> lookUp(char32_t letter, bool bold) {
     FcDefaultSubstitute(pattern.get());
     FcResult result{};
     const Owned<FcFontSet, FcFontSetDestroy> sorted(FcFontSort(fonts, pattern.get(), FcFalse, nullptr, &result));
-    // The best match may still lack the letter, where no font has it.
+    // The best match may still lack a letter, where no font has them all.
     for (int i = 0; sorted && i < sorted->nfont; ++i) {
         FcPattern* font = sorted->fonts[i];
         FcCharSet* has = nullptr;
         FcChar8* file = nullptr;
-        if (FcPatternGetCharSet(font, FC_CHARSET, 0, &has) != FcResultMatch || !FcCharSetHasChar(has, letter)) continue;
+        if (FcPatternGetCharSet(font, FC_CHARSET, 0, &has) != FcResultMatch || !FcCharSetIsSubset(letters.get(), has))
+            continue;
         if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch) continue;
         int index = 0, weight = FC_WEIGHT_REGULAR;
         FcBool outlined = FcTrue;
@@ -119,18 +121,19 @@ std::optional<SystemFont> lookUp(char32_t letter, bool bold) {
     return std::nullopt;
 }
 
-/// What fontconfig found for each letter, kept while the program runs: a box laid out again at another size, or shown
-/// again, asks for the same letters.
-std::optional<SystemFont> systemFontFor(char32_t letter, bool bold) {
+/// What fontconfig found for each letter and its marks, kept while the program runs: a box laid out again at another
+/// size, or shown again, asks for the same letters.
+std::optional<SystemFont> systemFontFor(const std::u32string& cluster, bool bold) {
     static std::mutex mutex;
-    static std::map<std::pair<char32_t, bool>, std::optional<SystemFont>> found;
+    static std::map<std::pair<std::u32string, bool>, std::optional<SystemFont>> found;
     static std::set<std::string> told;
     const std::lock_guard lock(mutex);
-    const auto [place, isNew] = found.try_emplace({letter, bold});
+    const auto [place, isNew] = found.try_emplace({cluster, bold});
     if (isNew) {
-        place->second = lookUp(letter, bold);
+        place->second = lookUp(cluster, bold);
         if (place->second && told.insert(place->second->file).second)
-            engine::logDebug("letters such as U+{:04X} are drawn in {}", std::uint32_t(letter), place->second->file);
+            engine::logDebug("letters such as U+{:04X} are drawn in {}", std::uint32_t(cluster[0]),
+                             place->second->file);
     }
     return place->second;
 }
@@ -163,10 +166,14 @@ FallingBackFont::~FallingBackFont() {
     if (own_) TTF_CloseFont(own_);
 }
 
-const FallingBackFont::Face* FallingBackFont::fallbackFor(char32_t letter) {
-    const auto [place, isNew] = byLetter_.try_emplace(letter, nullptr);
+bool FallingBackFont::hasAll(TTF_Font* font, const std::u32string& cluster) {
+    return std::ranges::all_of(cluster, [font](char32_t letter) { return TTF_GlyphIsProvided32(font, letter) != 0; });
+}
+
+const FallingBackFont::Face* FallingBackFont::fallbackFor(const std::u32string& cluster) {
+    const auto [place, isNew] = byCluster_.try_emplace(cluster, nullptr);
     if (!isNew) return place->second;
-    const std::optional<SystemFont> system = systemFontFor(letter, bold_);
+    const std::optional<SystemFont> system = systemFontFor(cluster, bold_);
     if (!system) return nullptr;
     std::unique_ptr<Face>& face = byFile_[system->file + '#' + std::to_string(system->index)];
     if (!face) {
@@ -181,15 +188,16 @@ const FallingBackFont::Face* FallingBackFont::fallbackFor(char32_t letter) {
             TTF_SetFontStyle(font, TTF_STYLE_BOLD);
         }
     }
-    if (!face->font || !TTF_GlyphIsProvided32(face->font, letter)) return nullptr;
+    if (!face->font || !hasAll(face->font, cluster)) return nullptr;
     return place->second = face.get();
 }
 
-const FallingBackFont::Face* FallingBackFont::fontFor(char32_t letter, const Face* current) {
-    if (current && goesOn(letter) && (isUnseen(letter) || TTF_GlyphIsProvided32(current->font, letter))) return current;
-    if (letter < 0x20 || letter == kNotUtf8 || isUnseen(letter) || TTF_GlyphIsProvided32(own_, letter))
-        return ownFace_.get();
-    const Face* fallback = fallbackFor(letter);
+const FallingBackFont::Face* FallingBackFont::fontFor(const std::u32string& cluster) {
+    const char32_t letter = cluster[0];
+    if (letter < 0x20 || letter == kNotUtf8 || isUnseen(letter) || hasAll(own_, cluster)) return ownFace_.get();
+    // Where no font has the letter with all its marks, one that has the letter draws them.
+    const Face* fallback = fallbackFor(cluster);
+    if (!fallback && cluster.size() > 1) fallback = fallbackFor(cluster.substr(0, 1));
     return fallback ? fallback : ownFace_.get();
 }
 
@@ -199,8 +207,14 @@ std::vector<FallingBackFont::Run> FallingBackFont::runsOf(std::string_view line)
     const Face* current = nullptr;
     std::size_t start = 0;
     for (std::size_t at = 0; at < line.size();) {
-        const auto [code, end] = letterAt(line, at);
-        const Face* face = fontFor(code, current);
+        // A letter and the marks that go on it are drawn in one font.
+        const auto [code, after] = letterAt(line, at);
+        std::u32string cluster{code};
+        std::size_t end = after;
+        for (Letter next{}; end < line.size() && goesOn((next = letterAt(line, end)).code); end = next.end) {
+            if (!isUnseen(next.code)) cluster += next.code;
+        }
+        const Face* face = fontFor(cluster);
         if (face != current) {
             if (current) runs.push_back({line.substr(start, at - start), current->font, current->scale});
             current = face;

@@ -51,9 +51,10 @@ public:
 private:
     struct Face;
 
-    /// The font for a letter, after a run in `current` or at the start of a line where that is null.
-    const Face* fontFor(char32_t letter, const Face* current);
-    const Face* fallbackFor(char32_t letter);
+    /// The font for a letter with the marks that go on it, the own font's where it has them all.
+    const Face* fontFor(const std::u32string& cluster);
+    const Face* fallbackFor(const std::u32string& cluster);
+    static bool hasAll(TTF_Font* font, const std::u32string& cluster);
     int widthOf(const Run& run) const;
 
     TTF_Font* own_;
@@ -61,7 +62,7 @@ private:
     bool bold_;
     std::unique_ptr<Face> ownFace_;
     std::map<std::string, std::unique_ptr<Face>> byFile_;  ///< The system's fonts opened, by file and face.
-    std::map<char32_t, const Face*> byLetter_;             ///< Null for a letter that no font of the system has.
+    std::map<std::u32string, const Face*> byCluster_;  ///< Null for a letter and marks that no font of the system has.
 };
 
 }  // namespace desktop
