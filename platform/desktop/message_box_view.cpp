@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "desktop/fallback_fonts.h"
 #include "engine/log.h"
 
 namespace desktop {
@@ -73,11 +74,7 @@ std::size_t cutOf(const std::string& before, std::string_view word, int widest, 
     return letter;
 }
 
-SDL_Point sizeOf(TTF_Font* font, const std::string& line) {
-    SDL_Point size{};
-    TTF_SizeUTF8(font, line.empty() ? " " : line.c_str(), &size.x, &size.y);
-    return size;
-}
+SDL_Point sizeOf(FallingBackFont& font, const std::string& line) { return font.sizeOf(line.empty() ? " " : line); }
 
 /// A box with round corners, as a fan of triangles about its middle.
 void fillRounded(SDL_Renderer* renderer, const SDL_FRect& box, float radius, SDL_Color colour) {
@@ -110,15 +107,26 @@ void fillAll(SDL_Renderer* renderer, SDL_Color colour) {
     SDL_RenderFillRect(renderer, nullptr);
 }
 
-void stamp(SDL_Renderer* renderer, TTF_Font* font, const std::string& line, SDL_Color colour, SDL_Point at) {
+void stamp(SDL_Renderer* renderer, FallingBackFont& font, const std::string& line, SDL_Color colour, SDL_Point at) {
     if (line.empty()) return;
-    const SurfaceHandle ink(TTF_RenderUTF8_Blended(font, line.c_str(), colour));
-    const TextureHandle texture(ink ? SDL_CreateTextureFromSurface(renderer, ink.get()) : nullptr);
+    const FallingBackFont::Drawn drawn = font.draw(line, colour);
+    const TextureHandle texture(drawn.ink ? SDL_CreateTextureFromSurface(renderer, drawn.ink.get()) : nullptr);
     if (!texture) return;
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    const SDL_Rect where{at.x, at.y, ink->w, ink->h};
+    const SDL_Rect where{at.x, at.y - drawn.rise, drawn.ink->w, drawn.ink->h};
     SDL_RenderCopy(renderer, texture.get(), nullptr, &where);
 }
+
+TTF_Font* openBuiltIn(std::span<const unsigned char> bytes, int size) {
+    return TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, size);
+}
+
+/// Holds SDL's letters open for the fonts that are opened after it.
+struct FontLibrary {
+    FontLibrary() { TTF_Init(); }
+    FontLibrary(const FontLibrary&) = delete;
+    ~FontLibrary() { TTF_Quit(); }
+};
 
 bool closes(const SDL_Keysym& key) {
     return key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER || key.sym == SDLK_ESCAPE || key.sym == SDLK_AC_BACK;
@@ -189,25 +197,17 @@ std::vector<std::string> wrapped(std::string_view text, int widest, const LineWi
     return lines;
 }
 
+/// The box's own letters, and the system's for those that they lack, such as a folder's name may hold.
 struct MessageBox::Fonts {
-    explicit Fonts(float scale) : scale(scale) {
-        TTF_Init();
-        const auto open = [scale](std::span<const unsigned char> bytes, float size) {
-            return TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, scaled(size, scale));
-        };
-        heading = open(kBoxFontBold, kHeadingSize);
-        text = open(kBoxFontRegular, kTextSize);
-    }
-    ~Fonts() {
-        for (TTF_Font* font : {heading, text})
-            if (font) TTF_CloseFont(font);
-        TTF_Quit();
-    }
+    explicit Fonts(float scale)
+        : scale(scale),
+          heading(openBuiltIn(kBoxFontBold, scaled(kHeadingSize, scale)), scaled(kHeadingSize, scale), true),
+          text(openBuiltIn(kBoxFontRegular, scaled(kTextSize, scale)), scaled(kTextSize, scale), false) {}
     bool isUsable() const { return heading && text; }
 
     float scale;
-    TTF_Font* heading = nullptr;
-    TTF_Font* text = nullptr;
+    FontLibrary library;
+    FallingBackFont heading, text;
 };
 
 MessageBox::MessageBox(std::string title, std::string text) : title_(std::move(title)), text_(std::move(text)) {}
@@ -238,7 +238,7 @@ float MessageBox::fitIn(SDL_Point room, float scale, float share) {
         const float across = std::min(kWidestText * scale, float(room.x) * share - float(2 * scaled(kPadding, scale)));
         lines_ = wrapped(text_, std::max(1, int(across)),
                          [&letters](std::string_view line) { return sizeOf(letters.text, std::string(line)).x; });
-        SDL_Point text{0, TTF_FontLineSkip(letters.text) * int(lines_.size())};
+        SDL_Point text{0, TTF_FontLineSkip(letters.text.own()) * int(lines_.size())};
         for (const std::string& line : lines_) text.x = std::max(text.x, sizeOf(letters.text, line).x);
         layout_ = layOutBox(room, sizeOf(letters.heading, title_), text, scale);
         const float fit = float(room.y) * share / float(layout_.panel.h);
@@ -293,7 +293,7 @@ void MessageBox::drawWords(SDL_Renderer* renderer) {
     Fonts& letters = fonts(scale_);
     if (!letters.isUsable()) return;
     stamp(renderer, letters.heading, title_, kRimColour, {layout_.heading.x, layout_.heading.y});
-    const int lineSkip = TTF_FontLineSkip(letters.text);
+    const int lineSkip = TTF_FontLineSkip(letters.text.own());
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         stamp(renderer, letters.text, lines_[i], kInk, {layout_.text.x, layout_.text.y + int(i) * lineSkip});
     }

@@ -1,9 +1,16 @@
+#include <SDL_ttf.h>
+
 #include <condition_variable>
 #include <mutex>
+#include <span>
 #include <thread>
 
 #include "desktop/message_box_view.h"
 #include "support/stage.h"
+
+namespace desktop {
+extern const std::span<const unsigned char> kBoxFontRegular;
+}
 
 namespace pomvale {
 namespace {
@@ -219,6 +226,60 @@ TEST(MessageBox, IsAsLargeAgainstTheGameAtEveryDensityOfPixels) {
     // Letters are not quite in proportion to their size, and a line may take a word more or less.
     EXPECT_NEAR(twice.w, 2 * single.w, single.w / 20);
     EXPECT_NEAR(twice.h, 2 * single.h, single.h / 20);
+}
+
+/// The box's own letters, at the size of its text over a game of 1024 by 768.
+struct BoxLetters {
+    BoxLetters() {
+        TTF_Init();
+        const std::span<const unsigned char> bytes = desktop::kBoxFontRegular;
+        font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, 21);
+    }
+    ~BoxLetters() {
+        if (font) TTF_CloseFont(font);
+        TTF_Quit();
+    }
+    TTF_Font* font = nullptr;
+};
+
+/// How often the square that the box's own font draws for a letter it lacks shows in a part of a page, in dark ink on
+/// light paper, pixel for pixel but for a few at the edge of its ink.
+int squaresIn(SDL_Surface* page, const SDL_Rect& area) {
+    const BoxLetters letters;
+    const Surface square(TTF_RenderGlyph32_Blended(letters.font, U'\u0418', {0, 0, 0, 255}));
+    std::vector<SDL_Point> ink, paper;
+    for (int y = 0; y < square->h; ++y) {
+        for (int x = 0; x < square->w; ++x) (pixelAt(square.get(), {x, y}).a >= 128 ? ink : paper).push_back({x, y});
+    }
+    const auto isInk = [page](int x, int y) { return pixelAt(page, {x, y}).r < 150; };
+    int found = 0;
+    for (int top = area.y; top + square->h <= area.y + area.h; ++top) {
+        for (int left = area.x; left + square->w <= area.x + area.w; ++left) {
+            int wrong = 0;
+            for (const SDL_Point at : ink) wrong += !isInk(left + at.x, top + at.y);
+            for (const SDL_Point at : paper) wrong += isInk(left + at.x, top + at.y);
+            found += wrong <= int(ink.size()) / 20;
+        }
+    }
+    return found;
+}
+
+// A folder's name in Cyrillic, Greek or Japanese, or with an emoji, is drawn in letters of the system's fonts where the
+// box's own lack them, and not in its squares.
+TEST(MessageBox, NamesAFolderInLettersThatItsFontLacks) {
+    DrawnBox drawn(
+        {1024, 768},
+        "The picture could not be saved in /home/masha/Изображения/Εικόνες/画像/写真/🦊: Not a "
+        "directory.");
+    EXPECT_EQ(squaresIn(drawn.page.get(), drawn.box.layout().text), 0);
+    // The squares are found where they are.
+    const BoxLetters letters;
+    const Surface page(SDL_CreateRGBSurfaceWithFormat(0, 200, 40, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_FillRect(page.get(), nullptr, SDL_MapRGBA(page->format, 255, 247, 232, 255));
+    const Surface squares(TTF_RenderUTF8_Blended(letters.font, "Изо", {45, 27, 61, 255}));
+    SDL_Rect where{10, 5, squares->w, squares->h};
+    SDL_BlitSurface(squares.get(), nullptr, page.get(), &where);
+    EXPECT_EQ(squaresIn(page.get(), {0, 0, 200, 40}), 3);
 }
 
 /// Counts the steps of the game, and ends it after `last`.
