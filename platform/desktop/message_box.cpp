@@ -33,6 +33,7 @@ bool showInWindow(MessageBox& box, const std::string& title) {
     const WindowHandle window(SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h, SDL_WINDOW_HIDDEN));
     const RendererHandle renderer(window ? SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE) : nullptr);
     if (!renderer) return false;
+    const WindowWatch watch(window.get());
     SDL_ShowWindow(window.get());
     SDL_RaiseWindow(window.get());
     for (SDL_Event event;;) {

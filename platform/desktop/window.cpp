@@ -238,6 +238,7 @@ struct Window::Parts {
     SdlPart video = openVideo();
     WindowHandle window;
     SdlRenderer renderer;
+    WindowWatch watch{window.get()};
     std::deque<MessageBox> boxes;  ///< The first shows; the others wait for its OK.
 };
 
