@@ -100,10 +100,12 @@ public:
     std::string opened() const {
         return fs::exists(folder_.path() / "opened") ? textOf(folder_.path() / "opened") : "";
     }
-    /// Whether the opener was started and has ended, and been waited for.
+    /// Whether the opener was started and has ended, and been waited for. Its note of its process may be made and not
+    /// yet written.
     bool ended() const {
         const fs::path process = folder_.path() / "process";
-        return fs::exists(process) && kill(std::stoi(textOf(process)), 0) != 0 && errno == ESRCH;
+        const std::string number = fs::exists(process) ? textOf(process) : "";
+        return !number.empty() && kill(std::stoi(number), 0) != 0 && errno == ESRCH;
     }
 
 private:
