@@ -1,10 +1,14 @@
 #include "desktop/message_box_view.h"
 
 #include <SDL_ttf.h>
+#include <unicode/ubrk.h>
+#include <unicode/utext.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <utility>
@@ -30,6 +34,9 @@ constexpr float kFitting = 0.94f;
 /// A box too tall for its window is made smaller, but its letters never smaller than this, which a parent still reads.
 constexpr float kSmallestText = 13;
 constexpr float kReadable = kSmallestText / kTextSize;
+/// A box still too tall with its letters at their smallest has half its spaces, which lets one that names a folder of
+/// 300 characters lie whole in the game's smallest window.
+constexpr float kTightSpacing = 0.5f;
 constexpr SDL_FPoint kButton{128, 50};
 
 // Cream paper with a plum rim and a pumpkin button: the house's colours, dark letters on light for reading.
@@ -52,27 +59,141 @@ std::vector<std::string_view> piecesOf(std::string_view text, char separator) {
     }
 }
 
-/// Whether a byte of UTF-8 begins a letter, rather than going on with one.
-bool beginsLetter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+/// Whether a byte of UTF-8 begins a character, rather than going on with one.
+bool beginsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
 
-/// How much of the start of a word too wide for a line goes on a line after `before`: up to a '/' where that fits, and
-/// otherwise, where nothing comes before it, as many letters as fit, and one at least. Nothing where only a cut within
-/// a name would fit beside other words.
-std::size_t cutOf(const std::string& before, std::string_view word, int widest, const LineWidth& widthOf) {
-    std::size_t fitting = 0, afterSlash = 0;
-    for (std::size_t end = 1; end <= word.size(); ++end) {
-        if (end < word.size() && !beginsLetter(word[end])) continue;
-        if (widthOf(before + std::string(word.substr(0, end))) > widest) break;
-        fitting = end;
-        if (word[end - 1] == '/' && end > 1) afterSlash = end;
+using BreakIteratorHandle = Owned<UBreakIterator, ubrk_close>;
+using TextHandle = std::unique_ptr<UText, decltype([](UText* text) { utext_close(text); })>;
+
+/// Where the letters of a text end, in bytes from its start. A letter with its combining marks, or an emoji with its
+/// modifiers, is one letter, and a line is never broken within it. Where the letters can't be told apart so, each
+/// character is one.
+std::vector<std::size_t> letterEnds(std::string_view text) {
+    std::vector<std::size_t> ends;
+    UErrorCode status = U_ZERO_ERROR;
+    const TextHandle utf8(utext_openUTF8(nullptr, text.data(), std::int64_t(text.size()), &status));
+    const BreakIteratorHandle letters(ubrk_open(UBRK_CHARACTER, "", nullptr, 0, &status));
+    if (U_SUCCESS(status)) ubrk_setUText(letters.get(), utf8.get(), &status);
+    if (U_SUCCESS(status)) {
+        for (std::int32_t end = ubrk_next(letters.get()); end != UBRK_DONE; end = ubrk_next(letters.get()))
+            ends.push_back(std::size_t(end));
+        return ends;
     }
-    if (afterSlash > 0) return afterSlash;
-    if (!before.empty()) return 0;
-    if (fitting > 0) return fitting;
-    std::size_t letter = 1;
-    while (letter < word.size() && !beginsLetter(word[letter])) ++letter;
-    return letter;
+    engine::logError("the letters of a message can't be told apart: {}", u_errorName(status));
+    for (std::size_t end = 1; end <= text.size(); ++end)
+        if (end == text.size() || beginsCharacter(text[end])) ends.push_back(end);
+    return ends;
 }
+
+/// Breaks a text into lines. It measures no more than about a line's worth at a time, so that the time it takes grows
+/// with the length of the text, even of one word that fills many lines.
+class LineBreaker {
+public:
+    LineBreaker(std::string_view text, int widest, const LineWidth& widthOf)
+        : text_(text), ends_(letterEnds(text)), widest_(widest), widthOf_(widthOf) {}
+
+    std::vector<std::string> lines() && {
+        for (const std::string_view paragraph : piecesOf(text_, '\n')) {
+            for (const std::string_view word : piecesOf(paragraph, ' ')) add(word);
+            lines_.push_back(std::exchange(line_, {}));
+        }
+        return std::move(lines_);
+    }
+
+private:
+    void add(std::string_view word) {
+        std::string before = line_.empty() ? "" : line_ + ' ';
+        if (fitsWhole(before, word)) {
+            line_ = before + std::string(word);
+        } else if (word.empty()) {
+            // A space that doesn't fit is where the line breaks, and is lost there.
+        } else if (!line_.empty() && fitsWhole("", word)) {
+            lines_.push_back(std::exchange(line_, std::string(word)));
+        } else {
+            // A word wider than a line fills lines with its pieces, from the end of this one on where it can. Each
+            // piece takes a letter at least, and the last is left on the line for the words after it.
+            for (std::size_t cut = cutOf(before, word); cut < word.size(); cut = cutOf(before, word)) {
+                lines_.push_back(cut == 0 ? line_ : before + std::string(word.substr(0, cut)));
+                word.remove_prefix(cut);
+                before.clear();
+            }
+            line_ = before + std::string(word);
+        }
+    }
+
+    bool fitsWhole(const std::string& before, std::string_view word) const {
+        return word.empty() ? widthOf_(before) <= widest_ : fitting(before, word) == word.size();
+    }
+
+    /// How much of the start of a word too wide for a line goes on a line after `before`: up to a '/' where that
+    /// fits, and otherwise, where nothing comes before it, as many letters as fit, and one at least. Nothing where only
+    /// a cut within a name would fit beside other words. The whole word where it fits.
+    std::size_t cutOf(const std::string& before, std::string_view word) const {
+        const std::size_t fit = fitting(before, word);
+        if (fit == word.size()) return fit;
+        for (std::size_t slash = word.substr(0, fit).rfind('/'); slash != std::string_view::npos && slash > 0;
+             slash = word.substr(0, slash).rfind('/')) {
+            if (isLetterEnd(word, slash + 1)) return slash + 1;
+        }
+        if (!before.empty()) return 0;
+        return std::max(fit, letterEnd(word, 1));
+    }
+
+    /// How many bytes of the start of a word, in whole letters, fit on a line after `before`. It tries 1, 2, 4 and
+    /// more letters until they don't fit, and then halves the step between the most that fitted and the fewest that
+    /// didn't, so that it measures no more than twice what fits.
+    std::size_t fitting(const std::string& before, std::string_view word) const {
+        const auto fits = [&](std::size_t letters) {
+            return widthOf_(before + std::string(word.substr(0, letterEnd(word, letters)))) <= widest_;
+        };
+        const std::size_t count = lettersIn(word);
+        std::size_t most = 0, fewest = count + 1;  // the most letters known to fit, and the fewest known not to
+        for (std::size_t letters = 1; letters <= count; letters *= 2) {
+            if (!fits(letters)) {
+                fewest = letters;
+                break;
+            }
+            most = letters;
+        }
+        while (fewest - most > 1) {
+            const std::size_t letters = most + (fewest - most) / 2;
+            (fits(letters) ? most : fewest) = letters;
+        }
+        return letterEnd(word, most);
+    }
+
+    /// The first letter of the text that ends after the start of `word`, which is a part of the text.
+    std::vector<std::size_t>::const_iterator firstEndIn(std::string_view word) const {
+        return std::ranges::upper_bound(ends_, std::size_t(word.data() - text_.data()));
+    }
+
+    /// Where the first `letters` letters of `word` end, in bytes from its start.
+    std::size_t letterEnd(std::string_view word, std::size_t letters) const {
+        if (letters == 0) return 0;
+        const auto first = firstEndIn(word);
+        if (std::size_t(ends_.end() - first) < letters) return word.size();
+        return std::min(first[std::ptrdiff_t(letters) - 1] - std::size_t(word.data() - text_.data()), word.size());
+    }
+
+    std::size_t lettersIn(std::string_view word) const {
+        if (word.empty()) return 0;
+        // The last letter is the first to end at the word's end or beyond it.
+        const auto first = firstEndIn(word);
+        const std::size_t end = std::size_t(word.data() - text_.data()) + word.size();
+        return std::size_t(std::lower_bound(first, ends_.end(), end) - first) + 1;
+    }
+
+    bool isLetterEnd(std::string_view word, std::size_t end) const {
+        return std::ranges::binary_search(ends_, std::size_t(word.data() - text_.data()) + end);
+    }
+
+    std::string_view text_;
+    std::vector<std::size_t> ends_;
+    int widest_;
+    const LineWidth& widthOf_;
+    std::vector<std::string> lines_;
+    std::string line_;
+};
 
 SDL_Point sizeOf(FallingBackFont& font, const std::string& line) { return font.sizeOf(line.empty() ? " " : line); }
 
@@ -153,48 +274,24 @@ private:
 
 }  // namespace
 
-BoxLayout layOutBox(SDL_Point room, SDL_Point heading, SDL_Point text, float scale) {
-    const int padding = scaled(kPadding, scale), gap = scaled(kGap, scale);
+BoxLayout layOutBox(SDL_Point room, SDL_Point heading, SDL_Point text, float scale, float spacing) {
+    const int padding = scaled(kPadding * spacing, scale), gap = scaled(kGap * spacing, scale);
+    const int bottom = scaled(kBottom * spacing, scale);
     const SDL_Point button{scaled(kButton.x, scale), scaled(kButton.y, scale)};
     const int narrowest = std::min(scaled(kNarrowest, scale), room.x) - 2 * padding;
     const int width = std::max({heading.x, text.x, button.x, narrowest}) + 2 * padding;
-    const int height = padding + heading.y + gap + text.y + 2 * gap + button.y + scaled(kBottom, scale);
+    const int height = padding + heading.y + gap + text.y + 2 * gap + button.y + bottom;
     const int top = height <= room.y ? (room.y - height) / 2 : room.y - height;
     const SDL_Rect panel{(room.x - width) / 2, top, width, height};
     const int textTop = panel.y + padding + heading.y + gap;
     return {.panel = panel,
             .heading = {panel.x + (width - heading.x) / 2, panel.y + padding, heading.x, heading.y},
             .text = {panel.x + padding, textTop, text.x, text.y},
-            .button = {panel.x + (width - button.x) / 2, panel.y + height - scaled(kBottom, scale) - button.y, button.x,
-                       button.y}};
+            .button = {panel.x + (width - button.x) / 2, panel.y + height - bottom - button.y, button.x, button.y}};
 }
 
 std::vector<std::string> wrapped(std::string_view text, int widest, const LineWidth& widthOf) {
-    std::vector<std::string> lines;
-    for (const std::string_view paragraph : piecesOf(text, '\n')) {
-        std::string line;
-        for (std::string_view word : piecesOf(paragraph, ' ')) {
-            std::string before = line.empty() ? "" : line + ' ';
-            if (widthOf(before + std::string(word)) <= widest) {
-                line = before + std::string(word);
-                continue;
-            }
-            if (!line.empty() && widthOf(word) <= widest) {
-                lines.push_back(std::exchange(line, std::string(word)));
-                continue;
-            }
-            // A word wider than a line fills lines with its pieces, from the end of this one on where it can.
-            while (widthOf(before + std::string(word)) > widest) {
-                const std::size_t cut = cutOf(before, word, widest, widthOf);
-                lines.push_back(cut == 0 ? line : before + std::string(word.substr(0, cut)));
-                word.remove_prefix(cut);
-                before.clear();
-            }
-            line = before + std::string(word);
-        }
-        lines.push_back(line);
-    }
-    return lines;
+    return LineBreaker(text, widest, widthOf).lines();
 }
 
 /// The box's own letters, and the system's for those that they lack, such as a folder's name may hold.
@@ -226,29 +323,43 @@ MessageBox::Fonts& MessageBox::fonts(float scale) {
 
 float MessageBox::fitIn(SDL_Point room, float scale, float share) {
     // Smaller letters take more of the text on a line, so the box is laid out again at each scale that it tries.
-    constexpr int kMostTries = 6;
+    constexpr int kMostTries = 10;
     scale = std::max(scale, kReadable);
+    // A box too tall for the room first takes its whole width, then makes its letters smaller, and last of all, with
+    // its letters at their smallest, its spaces.
+    bool wide = false, tight = false;
     for (int tries = 1;; ++tries) {
         Fonts& letters = fonts(scale);
+        const float spacing = tight ? kTightSpacing : 1;
         if (!letters.isUsable()) {
             lines_.clear();
-            layout_ = layOutBox(room, {}, {}, scale);
+            layout_ = layOutBox(room, {}, {}, scale, spacing);
             return scale;
         }
-        const float across = std::min(kWidestText * scale, float(room.x) * share - float(2 * scaled(kPadding, scale)));
+        const float roomAcross = float(room.x) * share - float(2 * scaled(kPadding * spacing, scale));
+        const float across = wide ? roomAcross : std::min(kWidestText * scale, roomAcross);
         lines_ = wrapped(text_, std::max(1, int(across)),
                          [&letters](std::string_view line) { return sizeOf(letters.text, std::string(line)).x; });
         SDL_Point text{0, TTF_FontLineSkip(letters.text.own()) * int(lines_.size())};
         for (const std::string& line : lines_) text.x = std::max(text.x, sizeOf(letters.text, line).x);
-        layout_ = layOutBox(room, sizeOf(letters.heading, title_), text, scale);
+        layout_ = layOutBox(room, sizeOf(letters.heading, title_), text, scale, spacing);
         const float fit = float(room.y) * share / float(layout_.panel.h);
-        if (fit >= 1 || scale <= kReadable || tries == kMostTries) return scale;
-        scale = std::max(scale * fit, kReadable);
+        if (fit >= 1 || tries == kMostTries) return scale;
+        if (!wide && across < roomAcross) {
+            wide = true;
+        } else if (scale > kReadable) {
+            // Across the whole room, the text's height goes with the square of the scale.
+            scale = std::max(scale * std::sqrt(fit), kReadable);
+        } else if (!tight) {
+            tight = true;
+        } else {
+            return scale;
+        }
     }
 }
 
 SDL_Point MessageBox::sizeAlone(SDL_Point room) {
-    scale_ = fitIn(room, 1, kFitting);
+    scale_ = aloneScale_ = fitIn(room, 1, kFitting);
     return {layout_.panel.w, layout_.panel.h};
 }
 
@@ -279,8 +390,9 @@ void MessageBox::drawOverGame(SDL_Renderer* renderer, SDL_FPoint game) {
 
 void MessageBox::drawAlone(SDL_Renderer* renderer) {
     const SDL_Point pixels = measurePixels(renderer);
-    // The box was sized to its window: laid out again in it, it takes the same lines and fills it.
-    scale_ = fitIn(pixels, scale_, 1);
+    // The box was sized to its window: laid out again in it, it takes the same lines and fills it. In a window made
+    // smaller since, it is laid out smaller, and grown back, as it was.
+    scale_ = fitIn(pixels, aloneScale_, 1);
     const KeptPen pen(renderer);
     fillAll(renderer, kPaper);
     drawWords(renderer);

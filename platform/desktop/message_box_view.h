@@ -15,22 +15,25 @@ struct BoxLayout {
     SDL_Rect panel, heading, text, button;
 };
 
-/// The box for a heading and a text of these sizes, at this scale, in the middle of an area of `room`. Where the room
-/// is too low, the box keeps its size, and its bottom edge with the button lies within the room.
-BoxLayout layOutBox(SDL_Point room, SDL_Point heading, SDL_Point text, float scale);
+/// The box for a heading and a text of these sizes, at this scale, in the middle of an area of `room`, with its spaces
+/// round and between its parts at `spacing` of their size. Where the room is too low, the box keeps its size, and its
+/// bottom edge with the button lies within the room.
+BoxLayout layOutBox(SDL_Point room, SDL_Point heading, SDL_Point text, float scale, float spacing = 1);
 
 /// How wide a line of text is, in pixels.
 using LineWidth = std::function<int(std::string_view)>;
 
 /// The text in lines no wider than `widest`, broken between words. A word too wide for a line, such as a folder's name,
-/// is broken after a '/' where it can and anywhere where it must, never within a letter. The text's own line breaks
-/// are kept.
+/// is broken after a '/' where it can and anywhere where it must, never within a letter: a letter with its combining
+/// marks, or an emoji with its modifiers, stays whole, and one too wide for a line has a line of its own. The text's
+/// own line breaks are kept.
 std::vector<std::string> wrapped(std::string_view text, int widest, const LineWidth& widthOf);
 
 /// A message with one button, OK, which the game draws itself over everything else, and which follows the mouse and
 /// the keys. It needs nothing of the game's assets: its letters are built into the program. A line too wide for the
-/// box is broken, so that the letters keep their size; only a box too tall for its window is made smaller, and never
-/// so small that it can't be read.
+/// box is broken, so that the letters keep their size. Only a box too tall for its window is made wider, up to the
+/// window's width less a margin, and then smaller, but never so small that it can't be read. In a window too small even
+/// for that, as one squeezed to a sliver, it shows what it can, and in the window grown again it is whole once more.
 class MessageBox {
 public:
     MessageBox(std::string title, std::string text);
@@ -64,7 +67,8 @@ private:
 
     Fonts& fonts(float scale);
     /// Lays the box out in the room, from this scale down to the one at which it fits, within `share` of the room's
-    /// height where it can; the lines are broken for the room's width. Returns the scale.
+    /// height where it can; the lines are broken for the room's width, and take all of it before the scale is made
+    /// smaller. Returns the scale.
     float fitIn(SDL_Point room, float scale, float share);
     SDL_Point measurePixels(SDL_Renderer* renderer);
     void drawWords(SDL_Renderer* renderer);
@@ -75,7 +79,8 @@ private:
     std::unique_ptr<Fonts> fonts_;
     std::vector<std::string> lines_;  ///< The text as it was last laid out.
     BoxLayout layout_{};
-    float scale_ = 1;  ///< The scale at which it was last laid out.
+    float scale_ = 1;       ///< The scale at which it was last laid out.
+    float aloneScale_ = 1;  ///< The scale at which it was sized to a window of its own.
     SDL_FPoint pixelsPerPoint_{1, 1};
     bool downOnButton_ = false;  ///< The mouse went down on OK, and is not up yet.
     bool pressed_ = false;       ///< ... and is on OK now.

@@ -7,8 +7,9 @@
 namespace desktop {
 
 Placement fitWindow(const Area& area, const Frame& frame) {
-    // Steps of 4 by 3 keep the shape exact. Below 320 by 240 nobody could play, so the window is never smaller.
-    constexpr int kFewestSteps = 80;
+    // Steps of 4 by 3 keep the shape exact. The window is never smaller than its least size.
+    constexpr int kFewestSteps = kLeastWidth / 4;
+    static_assert(kFewestSteps * 3 == kLeastHeight);
     constexpr int kMostSteps = int(engine::kWindow.width) / 4;
     static_assert(kMostSteps * 3 == int(engine::kWindow.height));
     const int across = area.width - frame.left - frame.right, down = area.height - frame.top - frame.bottom;

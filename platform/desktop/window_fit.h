@@ -2,6 +2,10 @@
 
 namespace desktop {
 
+/// The least size of the game's window, which a window manager keeps it to: below it nobody could play, nor read a
+/// message that names a folder of 300 characters. Every screen that holds the game's window now holds this size.
+constexpr int kLeastWidth = 320, kLeastHeight = 240;
+
 /// What a window manager adds round a window, in pixels.
 struct Frame {
     int top = 0, left = 0, bottom = 0, right = 0;

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "desktop/message_box_view.h"
+#include "desktop/window_fit.h"
 #include "support/stage.h"
 
 namespace desktop {
@@ -159,6 +160,56 @@ TEST(MessageBox, BreaksLongLinesBetweenWordsAndLongNamesAfterASlash) {
     }
 }
 
+/// A unit a character, as in a font whose letters are all as wide, but for the combining marks from U+0300 on, which
+/// lie over the letter before them. An empty line is as wide as a space, as the box measures it.
+int unitsOf(std::string_view line) {
+    const auto isMark = [](std::string_view rest) { return rest.starts_with("\xCC") || rest.starts_with("\xCD"); };
+    int units = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) units += (line[i] & 0xC0) != 0x80 && !isMark(line.substr(i));
+    return std::max(units, 1);
+}
+
+// However narrow the line, even narrower than a space or a letter, each takes a letter at least and the breaking ends;
+// a letter stays whole with its marks and modifiers, and one too wide has a line of its own.
+TEST(MessageBox, BreaksEvenALineNarrowerThanALetterButNeverWithinOne) {
+    struct Case {
+        const char* text;
+        int widest;
+        std::vector<std::string> lines;
+    };
+    for (const auto& [text, widest, lines] : {
+             Case{"a b", 0, {"a", "b"}},
+             Case{"Wide", 0, {"W", "i", "d", "e"}},
+             Case{"W", 0, {"W"}},
+             Case{"a\n\nb", 0, {"a", "", "b"}},
+             Case{"a  b ", 0, {"a", "b"}},
+             Case{"in /a/b/c", 3, {"in", "/a/", "b/c"}},
+             // An e and its acute accent, a waving hand of a darker skin, and a flag, each one letter.
+             Case{"Cafe\u0301", 0, {"C", "a", "f", "e\u0301"}},
+             Case{"\U0001F44B\U0001F3FD\U0001F1EB\U0001F1F7", 1, {"\U0001F44B\U0001F3FD", "\U0001F1EB\U0001F1F7"}},
+         }) {
+        EXPECT_EQ(desktop::wrapped(text, widest, unitsOf), lines) << text << " in " << widest;
+    }
+}
+
+// A long word is measured a line's worth at a time, so that a name of thousands of letters with no slash is broken
+// into lines as fast, letter for letter, as a short one, in a wide box or in one squeezed to a letter a line.
+TEST(MessageBox, MeasuresAboutALineAtATimeHoweverLongTheWord) {
+    for (const int widest : {0, 20, 64}) {
+        std::size_t measured[2]{}, longest = 0;
+        for (const int half : {0, 1}) {
+            const std::string text = "Saved in /media/" + std::string(std::size_t(4000 * (half + 1)), 'a') + ": No.";
+            desktop::wrapped(text, widest, [&](std::string_view line) {
+                measured[half] += line.size();
+                longest = std::max(longest, line.size());
+                return unitsOf(line);
+            });
+        }
+        EXPECT_LT(double(measured[1]) / double(measured[0]), 2.2) << "slower than the text grows, at " << widest;
+        EXPECT_LE(longest, std::size_t(2 * widest + 3)) << "more than a line's worth measured at once, at " << widest;
+    }
+}
+
 /// A folder's name with no space in it, as on a USB stick or deep in Downloads, of this many characters.
 std::string folderOf(std::size_t length) {
     std::string name = "/media/sam/USB";
@@ -217,6 +268,65 @@ TEST(MessageBox, TooTallForItsWindowIsMadeSmallerButStaysReadableWithItsOkInSigh
     // Its letters are 13 pixels high at the least, and its heading's are 16.
     EXPECT_GE(layout.heading.h, 16) << "too small to read";
     EXPECT_TRUE(holds({0, 0, 800, 600}, layout.button)) << "the OK is out of sight";
+}
+
+// A box too tall for its window takes the window's width, less a margin, before its letters grow smaller; and in the
+// game's smallest window, one that names a folder of 300 characters lies whole.
+TEST(MessageBox, TooTallTakesTheWindowsWidthBeforeItsLettersGrowSmaller) {
+    const int smallest = DrawnBox({desktop::kLeastWidth, desktop::kLeastHeight}).box.layout().heading.h;
+    for (const std::string& folder : {folderOf(4000), std::string(4000, 'a')}) {
+        DrawnBox drawn({1024, 768}, refusalIn(folder));
+        const desktop::BoxLayout& layout = drawn.box.layout();
+        EXPECT_TRUE(holds({0, 0, 1024, 768}, layout.panel) && layout.panel.w > 900)
+            << "a box of " << layout.panel.w << " by " << layout.panel.h << " at " << layout.panel.x << ","
+            << layout.panel.y;
+        EXPECT_GT(layout.heading.h, smallest) << "its letters grew smaller before the box took the window's width";
+    }
+    const SDL_Rect least{0, 0, desktop::kLeastWidth, desktop::kLeastHeight};
+    for (const std::size_t length : {210, 300}) {
+        for (const std::string& folder : {folderOf(length), std::string(length, 'a')}) {
+            DrawnBox drawn({least.w, least.h}, refusalIn(folder));
+            const desktop::BoxLayout& layout = drawn.box.layout();
+            EXPECT_TRUE(holds(least, layout.panel) && holds(layout.panel, layout.text) &&
+                        holds(layout.panel, layout.heading) && holds(layout.panel, layout.button))
+                << length << " characters, in a box at " << layout.panel.y << " of " << layout.panel.h << " high";
+            EXPECT_GE(layout.heading.h, smallest);
+        }
+    }
+}
+
+// Squeezed to a sliver, as a drag of its frame's corner or a tool may leave it, a window still shows its box as well as
+// it can; grown back, it shows the box whole about its middle again, as though it had never been squeezed.
+TEST(MessageBox, OutlivesAWindowSqueezedToASliverAndIsWholeAgainOnceItGrowsBack) {
+    constexpr SDL_Point kSlivers[]{{1, 1}, {40, 300}, {30, 30}, {1, 768}, {1024, 1}, {240, 180}};
+    const auto drawOver = [](desktop::MessageBox& box, SDL_Point size) {
+        const Surface page(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32));
+        const Renderer renderer(SDL_CreateSoftwareRenderer(page.get()));
+        box.drawOverGame(renderer.get(), {1024, 768});
+        return box.layout();
+    };
+    const auto drawAlone = [](desktop::MessageBox& box, SDL_Point size) {
+        const Surface page(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32));
+        const Renderer renderer(SDL_CreateSoftwareRenderer(page.get()));
+        box.drawAlone(renderer.get());
+        return box.layout();
+    };
+    for (const std::string& text : {refusalIn(folderOf(600)), refusalIn(std::string(600, 'a')), std::string("OK?")}) {
+        desktop::MessageBox over("Pomvale", text);
+        const desktop::BoxLayout before = drawOver(over, {1024, 768});
+        for (const SDL_Point size : kSlivers) drawOver(over, size);
+        const desktop::BoxLayout after = drawOver(over, {1024, 768});
+        EXPECT_TRUE(SDL_RectEquals(&before.panel, &after.panel) && SDL_RectEquals(&before.text, &after.text))
+            << "over the game, with " << text.size() << " characters";
+
+        desktop::MessageBox alone("Pomvale", text);
+        const SDL_Point size = alone.sizeAlone({1008, 720});
+        for (const SDL_Point sliver : kSlivers) drawAlone(alone, sliver);
+        const SDL_Rect whole{0, 0, size.x, size.y};
+        const desktop::BoxLayout grown = drawAlone(alone, size);
+        EXPECT_TRUE(SDL_RectEquals(&grown.panel, &whole) && holds(whole, grown.text) && holds(whole, grown.button))
+            << "alone, with " << text.size() << " characters";
+    }
 }
 
 // The box's size against the game comes from the pixels that it is drawn in, as the game's own does.
@@ -342,6 +452,5 @@ TEST(MessageBoxes, GoWithTheGameWhenItsWindowIsClosed) {
     EXPECT_TRUE(director().hasEnded());
     EXPECT_EQ(steps, 0) << "the game took a step while its box showed";
 }
-
 }  // namespace
 }  // namespace pomvale
