@@ -1,7 +1,7 @@
 #include "desktop/fallback_fonts.h"
 
 #include <fontconfig/fontconfig.h>
-#include <hb.h>
+#include <unicode/uchar.h>
 
 #include <algorithm>
 #include <cmath>
@@ -57,24 +57,20 @@ Letter letterAt(std::string_view text, std::size_t at) {
     return {code, at + length};
 }
 
-hb_unicode_general_category_t categoryOf(char32_t letter) {
-    return hb_unicode_general_category(hb_unicode_funcs_get_default(), letter);
-}
-
 /// Whether a letter draws nothing of its own, as a joiner or a variation selector, which shaping leaves out in any
 /// font.
 bool isUnseen(char32_t letter) {
-    return categoryOf(letter) == HB_UNICODE_GENERAL_CATEGORY_FORMAT || (letter >= 0xFE00 && letter <= 0xFE0F) ||
+    return u_charType(UChar32(letter)) == U_FORMAT_CHAR || (letter >= 0xFE00 && letter <= 0xFE0F) ||
            (letter >= 0xE0100 && letter <= 0xE01EF);
 }
 
 /// Whether a letter goes on with the one before it: a combining mark, a joiner, a variation selector or a skin tone.
 bool goesOn(char32_t letter) {
-    switch (categoryOf(letter)) {
-        case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
-        case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
-        case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK:
-        case HB_UNICODE_GENERAL_CATEGORY_FORMAT: return true;
+    switch (u_charType(UChar32(letter))) {
+        case U_NON_SPACING_MARK:
+        case U_COMBINING_SPACING_MARK:
+        case U_ENCLOSING_MARK:
+        case U_FORMAT_CHAR: return true;
         default: return letter >= 0x1F3FB && letter <= 0x1F3FF;
     }
 }
