@@ -34,8 +34,8 @@ constexpr float kFitting = 0.94f;
 /// A box too tall for its window is made smaller, but its letters never smaller than this, which a parent still reads.
 constexpr float kSmallestText = 13;
 constexpr float kReadable = kSmallestText / kTextSize;
-/// A box still too tall with its letters at their smallest has half its spaces, which lets one that names a folder of
-/// 300 characters lie whole in the game's smallest window.
+/// A box still too tall with its letters at their smallest has half its spaces, which lets a long message lie whole in
+/// a window where it would otherwise fall a line short.
 constexpr float kTightSpacing = 0.5f;
 constexpr SDL_FPoint kButton{128, 50};
 

@@ -3,8 +3,9 @@
 namespace desktop {
 
 /// The least size of the game's window, which a window manager keeps it to: below it nobody could play, nor read a
-/// message that names a folder of 300 characters. Every screen that holds the game's window now holds this size.
-constexpr int kLeastWidth = 320, kLeastHeight = 240;
+/// message that names a folder of 300 characters, which in a window of 320 by 240 may be a line too long. Every screen
+/// of 640 by 480 or more holds it with a frame and a panel.
+constexpr int kLeastWidth = 400, kLeastHeight = 300;
 
 /// What a window manager adds round a window, in pixels.
 struct Frame {

@@ -132,7 +132,7 @@ TEST(WindowFit, KeepsTheGameSizeWhereItFitsAndOtherwiseTheLargestOfItsShape) {
              // A screen on its side is fitted by its width.
              Screen{{0, 0, 768, 1366}, kTitleBar, {1, 384, 764, 573}},
              // Nothing fits: the window keeps a size to play in, from the area's corner.
-             Screen{{10, 20, 300, 200}, kNone, {10, 20, 320, 240}},
+             Screen{{10, 20, 300, 200}, kNone, {10, 20, 400, 300}},
          }) {
         EXPECT_EQ(desktop::fitWindow(usable, frame), window) << usable.width << "x" << usable.height;
     }
