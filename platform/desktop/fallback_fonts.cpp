@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -14,10 +16,40 @@
 
 namespace desktop {
 
-/// A font that draws a run, and how much its letters are scaled.
+namespace {
+
+/// A font file read whole. FreeType reads a letter's outline in many small pieces, each of which would otherwise be a
+/// seek and a read of the file.
+struct FontBytes {
+    void* data = nullptr;
+    std::size_t size = 0;
+    FontBytes() = default;
+    FontBytes(const FontBytes&) = delete;
+    FontBytes& operator=(const FontBytes&) = delete;
+    ~FontBytes() { SDL_free(data); }
+};
+
+/// A font file's bytes, shared by the faces open on it at any size, and read again only once none is open.
+std::shared_ptr<const FontBytes> bytesOf(const std::string& file) {
+    static std::mutex mutex;
+    static std::map<std::string, std::weak_ptr<const FontBytes>> read;
+    const std::lock_guard lock(mutex);
+    std::weak_ptr<const FontBytes>& kept = read[file];
+    if (std::shared_ptr<const FontBytes> bytes = kept.lock()) return bytes;
+    auto bytes = std::make_shared<FontBytes>();
+    bytes->data = SDL_LoadFile(file.c_str(), &bytes->size);
+    if (!bytes->data) return nullptr;
+    kept = bytes;
+    return bytes;
+}
+
+}  // namespace
+
+/// A font that draws a run, and how much its letters are scaled. A font of the system's holds its file's bytes.
 struct FallingBackFont::Face {
     TTF_Font* font;
     float scale = 1;
+    std::shared_ptr<const FontBytes> bytes;
 };
 
 namespace {
@@ -81,28 +113,37 @@ FcConfig* systemFonts() {
     return fonts.get();
 }
 
+/// The system's fonts in the order that fontconfig likes them for a plain sans-serif, or a bold one, sorted once and
+/// let go as the program ends. A sort by the letters too would put the fonts that have them all first, in this same
+/// order among themselves, so the first of these that has a letter is the one that fontconfig would find for it.
+const FcFontSet* likedFonts(bool bold) {
+    const auto sort = [](bool bold) -> FcFontSet* {
+        FcConfig* fonts = systemFonts();
+        if (!fonts) return nullptr;
+        const Owned<FcPattern, FcPatternDestroy> pattern(FcPatternCreate());
+        FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+        FcPatternAddInteger(pattern.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+        FcConfigSubstitute(fonts, pattern.get(), FcMatchPattern);
+        FcDefaultSubstitute(pattern.get());
+        FcResult result{};
+        return FcFontSort(fonts, pattern.get(), FcFalse, nullptr, &result);
+    };
+    static const Owned<FcFontSet, FcFontSetDestroy> plain(sort(false)), heavy(sort(true));
+    return bold ? heavy.get() : plain.get();
+}
+
 /// The font of the system that fontconfig likes best of those that have all the letters: a plain sans-serif, or a
 /// bold one.
 std::optional<SystemFont> lookUp(const std::u32string& cluster, bool bold) {
-    FcConfig* fonts = systemFonts();
-    if (!fonts) return std::nullopt;
-    const Owned<FcCharSet, FcCharSetDestroy> letters(FcCharSetCreate());
-    const Owned<FcPattern, FcPatternDestroy> pattern(FcPatternCreate());
-    for (const char32_t letter : cluster) FcCharSetAddChar(letters.get(), letter);
-    FcPatternAddCharSet(pattern.get(), FC_CHARSET, letters.get());
-    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
-    FcPatternAddInteger(pattern.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcConfigSubstitute(fonts, pattern.get(), FcMatchPattern);
-    FcDefaultSubstitute(pattern.get());
-    FcResult result{};
-    const Owned<FcFontSet, FcFontSetDestroy> sorted(FcFontSort(fonts, pattern.get(), FcFalse, nullptr, &result));
-    // The best match may still lack a letter, where no font has them all.
+    const FcFontSet* sorted = likedFonts(bold);
+    const auto hasAll = [&cluster](FcCharSet* has) {
+        return std::ranges::all_of(cluster, [has](char32_t letter) { return FcCharSetHasChar(has, letter); });
+    };
     for (int i = 0; sorted && i < sorted->nfont; ++i) {
         FcPattern* font = sorted->fonts[i];
         FcCharSet* has = nullptr;
         FcChar8* file = nullptr;
-        if (FcPatternGetCharSet(font, FC_CHARSET, 0, &has) != FcResultMatch || !FcCharSetIsSubset(letters.get(), has))
-            continue;
+        if (FcPatternGetCharSet(font, FC_CHARSET, 0, &has) != FcResultMatch || !hasAll(has)) continue;
         if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch) continue;
         int index = 0, weight = FC_WEIGHT_REGULAR;
         FcBool outlined = FcTrue;
@@ -174,8 +215,11 @@ const FallingBackFont::Face* FallingBackFont::fallbackFor(const std::u32string& 
     std::unique_ptr<Face>& face = byFile_[system->file + '#' + std::to_string(system->index)];
     if (!face) {
         // A font of pictures is opened at its first size, which it then draws scaled.
-        TTF_Font* font = TTF_OpenFontIndex(system->file.c_str(), system->outlined ? size_ : 0, system->index);
-        face = std::make_unique<Face>(Face{font});
+        std::shared_ptr<const FontBytes> bytes = bytesOf(system->file);
+        TTF_Font* font = bytes ? TTF_OpenFontIndexRW(SDL_RWFromConstMem(bytes->data, int(bytes->size)), 1,
+                                                     system->outlined ? size_ : 0, system->index)
+                               : nullptr;
+        face = std::make_unique<Face>(Face{font, 1, std::move(bytes)});
         if (!font) {
             engine::logWarning("the font {} can't be opened: {}", system->file, TTF_GetError());
         } else if (!system->outlined) {

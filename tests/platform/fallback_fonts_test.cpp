@@ -1,7 +1,12 @@
 #include "desktop/fallback_fonts.h"
 
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
+#include <unicode/utf8.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -30,9 +35,11 @@ TTF_Font* ownFont(int size) {
 
 std::vector<Uint32> lettersOf(const std::string& text) {
     std::vector<Uint32> letters;
-    Uint32* codes = reinterpret_cast<Uint32*>(SDL_iconv_utf8_ucs4(text.c_str()));
-    for (Uint32* code = codes; code && *code; ++code) letters.push_back(*code);
-    SDL_free(codes);
+    for (std::int32_t at = 0, length = std::int32_t(text.size()); at < length;) {
+        UChar32 letter = 0;
+        U8_NEXT(text.data(), at, length, letter);
+        letters.push_back(Uint32(letter));
+    }
     return letters;
 }
 
@@ -85,6 +92,53 @@ TEST(FallingBackFont, DrawsTheLettersThatItsFontLacksInAFontThatHasThem) {
             const SurfaceHandle drawn(TTF_RenderGlyph32_Blended(runs[0].font, letter, kBlack));
             ASSERT_TRUE(square && drawn);
             EXPECT_GT(differences(square.get(), drawn.get()), 10) << word << ": U+" << std::hex << letter;
+        }
+    }
+}
+
+/// The families of the font among `fonts` that fontconfig matches best for a plain or bold sans-serif with this letter,
+/// where one has it.
+std::vector<std::string> matchedFamilies(FcConfig* fonts, Uint32 letter, bool bold) {
+    std::vector<std::string> families;
+    FcCharSet* letters = FcCharSetCreate();
+    FcCharSetAddChar(letters, letter);
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddCharSet(pattern, FC_CHARSET, letters);
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcConfigSubstitute(fonts, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result{};
+    FcPattern* match = FcFontMatch(fonts, pattern, &result);
+    FcCharSet* has = nullptr;
+    if (match && FcPatternGetCharSet(match, FC_CHARSET, 0, &has) == FcResultMatch && FcCharSetHasChar(has, letter)) {
+        FcChar8* family = nullptr;
+        for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &family) == FcResultMatch; ++i)
+            families.emplace_back(reinterpret_cast<const char*>(family));
+    }
+    if (match) FcPatternDestroy(match);
+    FcPatternDestroy(pattern);
+    FcCharSetDestroy(letters);
+    return families;
+}
+
+// A letter is drawn in the font that fontconfig finds best for it, plain or bold, however many letters came before it
+// in other fonts.
+TEST(FallingBackFont, DrawsEachLetterInTheFontThatFontconfigFindsForIt) {
+    const Letters letters;
+    const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> fonts(FcInitLoadConfigAndFonts(), FcConfigDestroy);
+    for (const bool bold : {false, true}) {
+        FallingBackFont font(ownFont(21), 21, bold);
+        for (const char* letter : {"Ж", "λ", "画", "写", "ア", "한", "א", "ب", "क", "ก", "🦊", "😀", "∑", "→"}) {
+            const Uint32 code = lettersOf(letter).at(0);
+            const std::vector<std::string> families = matchedFamilies(fonts.get(), code, bold);
+            const std::vector<FallingBackFont::Run> runs = font.runsOf(letter);
+            ASSERT_EQ(runs.size(), 1u) << letter;
+            if (families.empty() || TTF_GlyphIsProvided32(font.own(), code)) continue;
+            const std::string drawnIn = TTF_FontFaceFamilyName(runs[0].font);
+            EXPECT_NE(std::find(families.begin(), families.end(), drawnIn), families.end())
+                << letter << (bold ? " in bold" : "") << " is drawn in " << drawnIn << ", and fontconfig finds "
+                << families.front();
         }
     }
 }
