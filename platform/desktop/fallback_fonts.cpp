@@ -1,10 +1,17 @@
 #include "desktop/fallback_fonts.h"
 
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unicode/uchar.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -18,27 +25,46 @@ namespace desktop {
 
 namespace {
 
-/// A font file read whole. FreeType reads a letter's outline in many small pieces, each of which would otherwise be a
-/// seek and a read of the file.
+/// A font file mapped into memory, as FreeType maps a file that it opens itself. Read through SDL's file streams,
+/// each of the many small pieces in which FreeType reads a letter's outline would be a seek and a read of the file.
 struct FontBytes {
-    void* data = nullptr;
+    const void* data = MAP_FAILED;
     std::size_t size = 0;
     FontBytes() = default;
     FontBytes(const FontBytes&) = delete;
     FontBytes& operator=(const FontBytes&) = delete;
-    ~FontBytes() { SDL_free(data); }
+    ~FontBytes() {
+        if (data != MAP_FAILED) munmap(const_cast<void*>(data), size);
+    }
 };
 
-/// A font file's bytes, shared by the faces open on it at any size, and read again only once none is open.
+/// A font file's bytes, shared by the faces open on it at any size, and mapped again only once none is open.
 std::shared_ptr<const FontBytes> bytesOf(const std::string& file) {
     static std::mutex mutex;
-    static std::map<std::string, std::weak_ptr<const FontBytes>> read;
+    static std::map<std::string, std::weak_ptr<const FontBytes>> mapped;
     const std::lock_guard lock(mutex);
-    std::weak_ptr<const FontBytes>& kept = read[file];
+    std::weak_ptr<const FontBytes>& kept = mapped[file];
     if (std::shared_ptr<const FontBytes> bytes = kept.lock()) return bytes;
+    const auto refused = [](int error) -> std::shared_ptr<const FontBytes> {
+        SDL_SetError("%s", std::strerror(error));
+        return nullptr;
+    };
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return refused(errno);
+    struct stat status {};
+    const bool measured = fstat(descriptor, &status) == 0;
+    int error = errno;
     auto bytes = std::make_shared<FontBytes>();
-    bytes->data = SDL_LoadFile(file.c_str(), &bytes->size);
-    if (!bytes->data) return nullptr;
+    // SDL reads at most INT_MAX bytes from memory.
+    if (measured && status.st_size > 0 && status.st_size <= INT_MAX) {
+        bytes->size = std::size_t(status.st_size);
+        bytes->data = mmap(nullptr, bytes->size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+        error = errno;
+    } else if (measured) {
+        error = EINVAL;
+    }
+    close(descriptor);
+    if (bytes->data == MAP_FAILED) return refused(error);
     kept = bytes;
     return bytes;
 }
