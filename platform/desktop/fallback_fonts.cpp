@@ -51,17 +51,15 @@ std::shared_ptr<const FontBytes> bytesOf(const std::string& file) {
     };
     const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) return refused(errno);
-    struct stat status {};
-    const bool measured = fstat(descriptor, &status) == 0;
-    int error = errno;
     auto bytes = std::make_shared<FontBytes>();
-    // SDL reads at most INT_MAX bytes from memory.
-    if (measured && status.st_size > 0 && status.st_size <= INT_MAX) {
+    struct stat status {};
+    int error = EINVAL;  // for an empty file, or one larger than the INT_MAX bytes that SDL reads from memory
+    if (fstat(descriptor, &status) != 0) {
+        error = errno;
+    } else if (status.st_size > 0 && status.st_size <= INT_MAX) {
         bytes->size = std::size_t(status.st_size);
         bytes->data = mmap(nullptr, bytes->size, PROT_READ, MAP_PRIVATE, descriptor, 0);
         error = errno;
-    } else if (measured) {
-        error = EINVAL;
     }
     close(descriptor);
     if (bytes->data == MAP_FAILED) return refused(error);
