@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sched.h>
+#include <seccomp.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -521,6 +522,113 @@ TEST(DesktopHost, LeavesNoPictureCutShortWhenTheGameIsKilledWhileItWrites) {
     }
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "status " << status;
     EXPECT_THAT(contentsOf(pictures.path()), IsEmpty());
+}
+
+/// What a file system or the kernel under the pictures folder lacks, of what the saving of a picture may use.
+struct Lacks {
+    bool nameless = false;          ///< files without a name, as FUSE and vfat
+    bool renameNoReplace = false;   ///< a rename that never replaces, as bindfs and older kernels on vfat
+    bool links = false;             ///< as vfat
+    bool linkByDescriptor = false;  ///< as without /proc, on a kernel that lets only root link by descriptors
+};
+
+/// Runs `body` in a child process in which the system calls for what the folder lacks fail as they would there, and
+/// returns its status. A child that can't refuse them exits with kSkipped.
+int inChildWhereTheFolderLacks(const Lacks& lacks, const std::function<void()>& body) {
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+        const scmp_filter_ctx filter = seccomp_init(SCMP_ACT_ALLOW);
+        const auto refuse = [&](bool lacked, int error, int call, std::vector<scmp_arg_cmp> flags) {
+            if (lacked && seccomp_rule_add_array(filter, SCMP_ACT_ERRNO(error), call, flags.size(), flags.data()) != 0)
+                _exit(kSkipped);
+        };
+        const auto having = [](unsigned arg, scmp_datum_t bits) {
+            return std::vector{SCMP_CMP(arg, SCMP_CMP_MASKED_EQ, bits, bits)};
+        };
+        refuse(lacks.nameless, EOPNOTSUPP, SCMP_SYS(openat), having(2, O_TMPFILE & ~O_DIRECTORY));
+        refuse(lacks.renameNoReplace, EINVAL, SCMP_SYS(renameat2), having(4, RENAME_NOREPLACE));
+        refuse(lacks.links, EPERM, SCMP_SYS(link), {});
+        refuse(lacks.links, EPERM, SCMP_SYS(linkat), {});
+        refuse(lacks.linkByDescriptor, ENOENT, SCMP_SYS(linkat), having(4, AT_SYMLINK_FOLLOW));
+        refuse(lacks.linkByDescriptor, ENOENT, SCMP_SYS(linkat), having(4, AT_EMPTY_PATH));
+        if (seccomp_load(filter) != 0) _exit(kSkipped);
+        // The test's failures so far came with the fork; only the child's own count.
+        const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+        const int before = result.total_part_count();
+        body();
+        std::fflush(stdout);
+        for (int part = before; part < result.total_part_count(); ++part)
+            if (result.GetTestPartResult(part).failed()) _exit(1);
+        _exit(0);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return status;
+}
+
+// On a USB stick, on FUSE or on a system without /proc, a picture still takes its name only once it is whole, never in
+// the place of what has that name; where that can't be done, whoever plays is told.
+TEST(DesktopHost, SavesAPictureWholeOrNotAtAllWhereTheFolderLacksAWayOfNaming) {
+    struct Case {
+        const char* name;
+        Lacks lacks;
+        bool saved;
+    };
+    for (const auto& [name, lacks, saved] : {
+             Case{"FUSE", {.nameless = true}, true},
+             Case{"bindfs", {.nameless = true, .renameNoReplace = true}, true},
+             Case{"vfat", {.nameless = true, .links = true}, true},
+             Case{"vfat on an older kernel", {.nameless = true, .renameNoReplace = true, .links = true}, false},
+             Case{"no /proc", {.linkByDescriptor = true}, true},
+         }) {
+        const ScratchFolder killed, pictures;
+        const std::string picture(256 * 1024, 'p');
+        const int status = inChildWhereTheFolderLacks(lacks, [&] {
+            const Variable picturesFolder("XDG_PICTURES_DIR", killed.path());
+            PictureDesk desk;
+            std::ofstream(files().workingPath("photo.png")) << picture;
+            // The limit on the size of a file ends the process as the copy reaches it.
+            const rlimit noCore{0, 0}, smallFiles{64 * 1024, 64 * 1024};
+            setrlimit(RLIMIT_CORE, &noCore);
+            setrlimit(RLIMIT_FSIZE, &smallFiles);
+            desk.host.SaveImageToGallery("photo.png");
+        });
+        if (WIFEXITED(status) && WEXITSTATUS(status) == kSkipped) GTEST_SKIP() << "system calls can't be refused here";
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << name << ": status " << status;
+        // What a kill may leave is hidden, and says whose it is.
+        for (const fs::path& left : contentsOf(killed.path()))
+            EXPECT_THAT(left.filename().string(), testing::StartsWith(".Pomvale-picture-being-saved-")) << name;
+
+        const int saving = inChildWhereTheFolderLacks(lacks, [&] {
+            const Variable picturesFolder("XDG_PICTURES_DIR", pictures.path());
+            std::ofstream(pictures.path() / "Pomvale-1.png") << "someone's";
+            PictureDesk desk;
+            std::ofstream(files().workingPath("photo.png")) << picture;
+            desk.host.SaveImageToGallery("photo.png");
+            const mode_t mask = umask(0);
+            const fs::path copy = pictures.path() / "Pomvale-2.png";
+            if (saved) {
+                EXPECT_THAT(desk.told, IsEmpty()) << name;
+                EXPECT_THAT(contentsOf(pictures.path()), ElementsAre(pictures.path() / "Pomvale-1.png", copy)) << name;
+                EXPECT_TRUE(textOf(copy) == picture) << name << ": the copy is not the whole picture";
+                struct stat made {};
+                EXPECT_EQ(stat(copy.c_str(), &made) == 0 ? made.st_mode & 0777 : 0, 0666 & ~mask) << name;
+            } else {
+                EXPECT_THAT(desk.told,
+                            ElementsAre(testing::Field(
+                                &Told::text,
+                                fmt::format("The picture could not be saved in {}: its file system can't give a file "
+                                            "a name without the risk of writing over another of that name.",
+                                            pictures.path().string()))))
+                    << name;
+                EXPECT_THAT(contentsOf(pictures.path()), ElementsAre(pictures.path() / "Pomvale-1.png")) << name;
+            }
+            EXPECT_EQ(textOf(pictures.path() / "Pomvale-1.png"), "someone's") << name;
+        });
+        EXPECT_TRUE(WIFEXITED(saving) && WEXITSTATUS(saving) == 0) << name << ": status " << saving;
+    }
 }
 
 TEST(WorkingFiles, AreKeptInAFolderOfTheirOwnWhereTheDataFolderIsLeftAlone) {
