@@ -30,12 +30,15 @@ std::atomic<unsigned long> keptWindow = 0;
 }
 
 /// Sees each of the display's events as SDL reads it, before it is queued. The window's destruction comes as an event
-/// even to a game that waits for events out of sight, and wakes it.
+/// even to a game that waits for events out of sight, and wakes it. Any client may send the window an event of any
+/// kind, which the display marks as sent: such a word of the window's destruction is not the display's, and the window
+/// is still there.
 int SDLCALL watchForDestruction(void*, SDL_Event* event) {
     if (event->type != SDL_SYSWMEVENT || !event->syswm.msg || event->syswm.msg->subsystem != SDL_SYSWM_X11) return 1;
     const XEvent& told = event->syswm.msg->msg.x11.event;
     const unsigned long kept = keptWindow;
-    if (told.type == DestroyNotify && kept != 0 && told.xdestroywindow.window == kept) endWithoutWindow();
+    if (told.type == DestroyNotify && !told.xany.send_event && kept != 0 && told.xdestroywindow.window == kept)
+        endWithoutWindow();
     return 1;
 }
 

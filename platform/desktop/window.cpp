@@ -76,7 +76,8 @@ WindowHandle openWindow(const WindowSetup& setup) {
     WindowHandle window(SDL_CreateWindow(setup.title.c_str(), place.x, place.y, place.width, place.height, flags));
     if (!window) throw std::runtime_error(noOpenGl(SDL_GetError()));
     // A drag of the frame's corner stops there, where a window manager keeps to what the window asks.
-    SDL_SetWindowMinimumSize(window.get(), kLeastWidth, kLeastHeight);
+    const Extent least = leastSize(place);
+    SDL_SetWindowMinimumSize(window.get(), least.width, least.height);
     if (!setup.icon.empty()) showIcon(window.get(), setup.icon);
     SDL_ShowWindow(window.get());
     if (setup.fullscreen) coverScreenIfUnmanaged(window.get());

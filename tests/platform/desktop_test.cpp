@@ -114,27 +114,39 @@ TEST(DesktopHost, SavesEachPictureUnderANewName) {
 }
 
 TEST(WindowFit, KeepsTheGameSizeWhereItFitsAndOtherwiseTheLargestOfItsShape) {
-    using desktop::Frame, desktop::Placement;
+    using desktop::Frame, desktop::Placement, desktop::Extent;
     constexpr Frame kNone{}, kTitleBar{.top = 20, .left = 1, .bottom = 5, .right = 1};
+    constexpr Extent kLeast{desktop::kLeastWidth, desktop::kLeastHeight};
     struct Screen {
         desktop::Area usable;
         Frame frame;
         Placement window;
+        Extent least = kLeast;
     };
-    for (const auto& [usable, frame, window] : {
+    for (const auto& [usable, frame, window, least] : {
              Screen{{0, 0, 1920, 1080}, desktop::kFairFrame, {440, 132, 1024, 768}},
              Screen{{0, 0, 1366, 768}, desktop::kFairFrame, {195, 0, 960, 720}},
              Screen{{0, 0, 1366, 768}, kNone, {171, 0, 1024, 768}},
              Screen{{0, 0, 800, 600}, kNone, {0, 0, 800, 600}},
+             Screen{{0, 0, 640, 480}, desktop::kFairFrame, {24, 0, 576, 432}},
              // Beside a panel at the top, or at the left.
              Screen{{0, 27, 1366, 741}, kTitleBar, {206, 28, 952, 714}},
              Screen{{64, 0, 1302, 768}, kNone, {203, 0, 1024, 768}},
              // A screen on its side is fitted by its width.
              Screen{{0, 0, 768, 1366}, kTitleBar, {1, 384, 764, 573}},
-             // Nothing fits: the window keeps a size to play in, from the area's corner.
-             Screen{{10, 20, 300, 200}, kNone, {10, 20, 400, 300}},
+             // A small touch screen has no room for the least size with a title bar: the window is smaller, and asks
+             // for no more than it has, so that a window manager keeps it whole on the screen.
+             Screen{{0, 0, 480, 320}, kTitleBar, {43, 0, 392, 294}, {392, 294}},
+             Screen{{0, 0, 480, 320}, kNone, {28, 1, 424, 318}},
+             Screen{{0, 0, 320, 240}, kTitleBar, {17, 1, 284, 213}, {284, 213}},
+             Screen{{0, 0, 320, 240}, kNone, {0, 0, 320, 240}, {320, 240}},
+             Screen{{10, 20, 300, 200}, kNone, {28, 21, 264, 198}, {264, 198}},
+             // A frame that leaves no room still leaves a window.
+             Screen{{0, 0, 30, 30}, desktop::kFairFrame, {5, 0, 4, 3}, {4, 3}},
          }) {
-        EXPECT_EQ(desktop::fitWindow(usable, frame), window) << usable.width << "x" << usable.height;
+        const Placement placed = desktop::fitWindow(usable, frame);
+        EXPECT_EQ(placed, window) << usable.width << "x" << usable.height;
+        EXPECT_EQ(desktop::leastSize(placed), least) << usable.width << "x" << usable.height;
     }
 }
 

@@ -31,12 +31,14 @@ TEST(WindowWatch, OnlyARefusalThatNamesTheKeptWindowAsUnknownShowsItGone) {
         EXPECT_EQ(desktop::showsKeptWindowGone(each.error, each.resource, each.kept), each.gone) << each.what;
 }
 
-/// Tells SDL's events, as the display would, that the window is destroyed.
-void tellDestroyed(unsigned long window) {
+/// Tells SDL's events, as the display would, that the window is destroyed; or, where another client sent it, that
+/// the client says so.
+void tellDestroyed(unsigned long window, bool sent = false) {
     SDL_SysWMmsg message{};
     SDL_VERSION(&message.version);
     message.subsystem = SDL_SYSWM_X11;
     message.msg.x11.event.type = DestroyNotify;
+    message.msg.x11.event.xany.send_event = sent;
     message.msg.x11.event.xdestroywindow.event = window;
     message.msg.x11.event.xdestroywindow.window = window;
     SDL_Event event{};
@@ -66,6 +68,12 @@ TEST(WindowWatch, EndsTheProgramAsTheDisplayTellsOfTheKeptWindowGoneAndOnlyThen)
                         tellDestroyed(kFrame);
                     }
                     tellDestroyed(kKept);
+                }),
+                testing::ExitedWithCode(0), "");
+    // The kept one, as another client says in an event that it sends, with the window still there.
+    EXPECT_EXIT(inEvents([] {
+                    const desktop::WindowWatch watch(kKept);
+                    tellDestroyed(kKept, true);
                 }),
                 testing::ExitedWithCode(0), "");
     EXPECT_EXIT(inEvents([] {
