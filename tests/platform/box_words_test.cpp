@@ -148,11 +148,12 @@ TEST(BoxWords, ShapesDevanagari) {
 
 // A word is drawn in one font, chosen for the desktop's language, where that font has all its letters: neither a
 // Japanese word of kanji and katakana nor a Chinese word is drawn in letters of two fonts, though a letter taken alone
-// may be found first in another, as a Korean font that has some of the Chinese word's letters and not all.
+// may be found first in another, as a Korean font that has the katakana and some of the Chinese letters, and not all.
 TEST(BoxWords, DrawsAWordInOneFontForTheDesktopsLanguage) {
     for (const auto& [locale, text] : {std::pair{"ja_JP.UTF-8", "写真フォルダ 图片文件夹"},
                                        {"zh_CN.UTF-8", "图片文件夹"},
-                                       {"ko_KR.UTF-8", "사진 图片文件夹"}}) {
+                                       {"ko_KR.UTF-8", "사진 图片文件夹"},
+                                       {"C.UTF-8", "写真フォルダ"}}) {
         const Language language(locale);
         const std::string line = std::string("/home/sam/") + text;
         std::map<std::size_t, std::set<std::string>> families;  // by where each word begins
