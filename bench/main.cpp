@@ -15,6 +15,7 @@
 #include "core/helpers.h"
 #include "core/skeleton_cache.h"
 #include "desktop/folders.h"
+#include "desktop/message_box_view.h"
 #include "desktop/window.h"
 #include "drive/players.h"
 #include "drive/players/day_player.h"
@@ -231,6 +232,29 @@ Figures measureBaking() {
     return {watch.milliseconds() / 1000};
 }
 
+/// A box that names a folder of 4,096 bytes in 1,300 different Han letters, over a game of 1024 by 768: the time from
+/// the box made to its first frame drawn, and the longest that a frame takes after a change of the window's size.
+Figures measureBox() {
+    std::string name = "/home/sam/";
+    for (char32_t letter = 0; name.size() + 3 <= 4096; ++letter) {
+        const char32_t han = 0x4E00 + letter % 1300 * 7;
+        name += {char(0xE0 | han >> 12), char(0x80 | (han >> 6 & 0x3F)), char(0x80 | (han & 0x3F))};
+    }
+    const auto drawIn = [](desktop::MessageBox& box, SDL_Point size) {
+        const desktop::SurfaceHandle page(
+            SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32));
+        const desktop::Owned<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(page.get()));
+        box.drawOverGame(renderer.get(), {1024, 768});
+    };
+    const Stopwatch shown;
+    desktop::MessageBox box("Pomvale", "The picture could not be saved in " + name + ": Permission denied.");
+    drawIn(box, {1024, 768});
+    Figures figures{shown.milliseconds(), 0};
+    for (const SDL_Point size : {SDL_Point{1000, 740}, {800, 600}, {640, 480}, {400, 300}, {1920, 1080}, {1024, 768}})
+        figures[1] = std::max(figures[1], millisecondsOf([&] { drawIn(box, size); }));
+    return figures;
+}
+
 void printTotal(std::string_view figure, double measured, double limit, std::string_view unit,
                 std::string_view beside = "") {
     fmt::print("| {:44} | {:7.2f} {:3} | {:7.2f} {:3} | {:7} | {}\n", figure, measured, unit, limit, unit,
@@ -242,7 +266,17 @@ void printGoal(std::string_view figure, double measured, double limit, std::stri
                isReached ? "reached" : "MISSED");
 }
 
-void run(const std::vector<std::string>& only) {
+void printBox() {
+    const Figures box = inOwnProcess(measureBox);
+    printTotal("a box of 1,300 Han letters, made to drawn", box[0], 1000, "ms");
+    printTotal("the same box, a frame after a resize, worst", box[1], 200, "ms");
+}
+
+void run(const std::vector<std::string>& only, bool boxOnly) {
+    if (boxOnly) {
+        fmt::print("| figure | measured | limit | verdict | beside it\n|---|---|---|---|---\n");
+        return printBox();
+    }
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     const Figures worst = inOwnProcess([&] { return measureScenes(only); });
     const bool hasDisplay = std::getenv("DISPLAY") != nullptr;
@@ -271,6 +305,7 @@ void run(const std::vector<std::string>& only) {
                fmt::format("floor {:.0f} MiB; the scenes {:.0f}, the days {:.0f}", floorMemory, worst[3], days[2]));
     printTotal("memory after 20 game days", days[1], days[0] + 5, "MiB",
                fmt::format("after 2 days {:.1f} MiB", days[0]));
+    printBox();
     if (std::string_view(POMVALE_BAKE_COMMAND).empty())
         return fmt::print("\nThis build has no baker, so baking is not measured.\n");
     printTotal("baking all assets from nothing, 8 cores", inOwnProcess(measureBaking)[0], 60, "s");
@@ -309,6 +344,7 @@ std::string knownScene(std::string& name) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> only;
+    bool boxOnly = false;
     CLI::App parser(
         "Measures the release build on software OpenGL, and prints each figure beside its limit: every\n"
         "scene's frame, logic and build in an offscreen window; the cores that it keeps busy in a real\n"
@@ -318,11 +354,12 @@ int main(int argc, char** argv) {
     parser.add_option("SCENE", only, "Measure only these scenes, and none of the totals")
         ->type_name("NAME")
         ->transform(CLI::Validator(pomvale::bench::knownScene, ""));
+    parser.add_flag("--box", boxOnly, "Measure only the message box");
     parser.footer("The scenes, by the name of their layer's class, in the order in which they are measured:\n" +
                   pomvale::bench::sceneList());
     try {
         parser.parse(argc, argv);
-        pomvale::bench::run(only);
+        pomvale::bench::run(only, boxOnly);
     } catch (const CLI::ParseError& request) {
         return parser.exit(request);
     } catch (const std::runtime_error& error) {

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "desktop/sdl.h"
 
@@ -20,20 +17,12 @@ struct BoxLayout {
 /// bottom edge with the button lies within the room.
 BoxLayout layOutBox(SDL_Point room, SDL_Point heading, SDL_Point text, float scale, float spacing = 1);
 
-/// How wide a line of text is, in pixels.
-using LineWidth = std::function<int(std::string_view)>;
-
-/// The text in lines no wider than `widest`, broken between words. A word too wide for a line, such as a folder's name,
-/// is broken after a '/' where it can and anywhere where it must, never within a letter: a letter with its combining
-/// marks, or an emoji with its modifiers, stays whole, and one too wide for a line has a line of its own. The text's
-/// own line breaks are kept.
-std::vector<std::string> wrapped(std::string_view text, int widest, const LineWidth& widthOf);
-
 /// A message with one button, OK, which the game draws itself over everything else, and which follows the mouse and
-/// the keys. It needs nothing of the game's assets: its letters are built into the program. A line too wide for the
-/// box is broken, so that the letters keep their size. Only a box too tall for its window is made wider, up to the
-/// window's width less a margin, and then smaller, but never so small that it can't be read. In a window too small even
-/// for that, as one squeezed to a sliver, it shows what it can, and in the window grown again it is whole once more.
+/// the keys. It needs nothing of the game's assets: its letters are built into the program, and the system's fonts
+/// draw those that they lack. A line too wide for the box is broken, so that the letters keep their size. Only a box
+/// too tall for its window is made wider, up to the window's width less a margin, and then smaller, but never so small
+/// that it can't be read. In a window too small even for that, as one squeezed to a sliver, it shows what it can, and
+/// in the window grown again it is whole once more.
 class MessageBox {
 public:
     MessageBox(std::string title, std::string text);
@@ -63,9 +52,14 @@ public:
     const BoxLayout& layout() const { return layout_; }
 
 private:
-    struct Fonts;
+    struct Words;
+    /// What the box was last fitted to, with which it need not be laid out again.
+    struct Fitting {
+        int width = 0, height = 0;
+        float scale = 0, share = 0;
+        bool operator==(const Fitting&) const = default;
+    };
 
-    Fonts& fonts(float scale);
     /// Lays the box out in the room, from this scale down to the one at which it fits, within `share` of the room's
     /// height where it can; the lines are broken for the room's width, and take all of it before the scale is made
     /// smaller. Returns the scale.
@@ -76,8 +70,8 @@ private:
 
     std::string title_;
     std::string text_;
-    std::unique_ptr<Fonts> fonts_;
-    std::vector<std::string> lines_;  ///< The text as it was last laid out.
+    std::unique_ptr<Words> words_;  ///< As it was last laid out, and drawn.
+    Fitting fitted_;
     BoxLayout layout_{};
     float scale_ = 1;       ///< The scale at which it was last laid out.
     float aloneScale_ = 1;  ///< The scale at which it was sized to a window of its own.

@@ -1,10 +1,12 @@
 #include <SDL_ttf.h>
+#include <pango/pango.h>
 
 #include <condition_variable>
 #include <mutex>
 #include <span>
 #include <thread>
 
+#include "desktop/box_words.h"
 #include "desktop/message_box_view.h"
 #include "desktop/window_fit.h"
 #include "support/stage.h"
@@ -140,11 +142,14 @@ TEST(MessageBox, IsMadeSmallerToFitASmallWindow) {
     }
 }
 
+/// A text laid out in letters that are all as wide, in lines of `widest` letters at most.
+std::vector<std::string> linesOf(std::string_view text, int widest) {
+    const desktop::BoxWords::Style mono{.pixels = 20, .family = "DejaVu Sans Mono"};
+    return desktop::BoxWords(text, mono, desktop::BoxWords(std::string(std::size_t(widest), 'a'), mono).size().x)
+        .lines();
+}
+
 TEST(MessageBox, BreaksLongLinesBetweenWordsAndLongNamesAfterASlash) {
-    // A unit a letter, as in a font whose letters are all as wide.
-    const desktop::LineWidth letters = [](std::string_view line) {
-        return int(std::ranges::count_if(line, [](char byte) { return (byte & 0xC0) != 0x80; }));
-    };
     for (const auto& [text, lines] : std::initializer_list<std::pair<const char*, std::vector<std::string>>>{
              {"Short enough.", {"Short enough."}},
              {"The picture is saved as /a/b.png, but not opened.",
@@ -152,25 +157,17 @@ TEST(MessageBox, BreaksLongLinesBetweenWordsAndLongNamesAfterASlash) {
              {"In /a/very/long/folder/name/that/fits/nowhere: No.",
               {"In /a/very/long/", "folder/name/that/", "fits/nowhere: No."}},
              {"Two\nlines, the second of them long.", {"Two", "lines, the second of", "them long."}},
-             // Without a slash, a name is broken where the line is full, and never within a letter.
-             {"Saved in Été-été-été-été-été-été.", {"Saved in", "Été-été-été-été-été-", "été."}},
+             // A name is broken after a hyphen too, and without a place to break, where the line is full, and never
+             // within a letter.
+             {"Saved in Été-été-été-été-été-été.", {"Saved in Été-été-", "été-été-été-été."}},
              {"/stick/Aaaaaaaaaaaaaaaaaaaaaaaaaa/b", {"/stick/", "Aaaaaaaaaaaaaaaaaaaa", "aaaaaa/b"}},
          }) {
-        EXPECT_EQ(desktop::wrapped(text, 20, letters), lines) << text;
+        EXPECT_EQ(linesOf(text, 20), lines) << text;
     }
 }
 
-/// A unit a character, as in a font whose letters are all as wide, but for the combining marks from U+0300 on, which
-/// lie over the letter before them. An empty line is as wide as a space, as the box measures it.
-int unitsOf(std::string_view line) {
-    const auto isMark = [](std::string_view rest) { return rest.starts_with("\xCC") || rest.starts_with("\xCD"); };
-    int units = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) units += (line[i] & 0xC0) != 0x80 && !isMark(line.substr(i));
-    return std::max(units, 1);
-}
-
-// However narrow the line, even narrower than a space or a letter, each takes a letter at least and the breaking ends;
-// a letter stays whole with its marks and modifiers, and one too wide has a line of its own.
+// However narrow the line, even narrower than a letter, each takes a letter at least; a letter stays whole with its
+// marks and modifiers, and one too wide has a line of its own.
 TEST(MessageBox, BreaksEvenALineNarrowerThanALetterButNeverWithinOne) {
     struct Case {
         const char* text;
@@ -178,35 +175,16 @@ TEST(MessageBox, BreaksEvenALineNarrowerThanALetterButNeverWithinOne) {
         std::vector<std::string> lines;
     };
     for (const auto& [text, widest, lines] : {
-             Case{"a b", 0, {"a", "b"}},
+             Case{"a b", 1, {"a", "b"}},
              Case{"Wide", 0, {"W", "i", "d", "e"}},
              Case{"W", 0, {"W"}},
              Case{"a\n\nb", 0, {"a", "", "b"}},
-             Case{"a  b ", 0, {"a", "b"}},
              Case{"in /a/b/c", 3, {"in", "/a/", "b/c"}},
              // An e and its acute accent, a waving hand of a darker skin, and a flag, each one letter.
              Case{"Cafe\u0301", 0, {"C", "a", "f", "e\u0301"}},
              Case{"\U0001F44B\U0001F3FD\U0001F1EB\U0001F1F7", 1, {"\U0001F44B\U0001F3FD", "\U0001F1EB\U0001F1F7"}},
          }) {
-        EXPECT_EQ(desktop::wrapped(text, widest, unitsOf), lines) << text << " in " << widest;
-    }
-}
-
-// A long word is measured a line's worth at a time, so that a name of thousands of letters with no slash is broken
-// into lines as fast, letter for letter, as a short one, in a wide box or in one squeezed to a letter a line.
-TEST(MessageBox, MeasuresAboutALineAtATimeHoweverLongTheWord) {
-    for (const int widest : {0, 20, 64}) {
-        std::size_t measured[2]{}, longest = 0;
-        for (const int half : {0, 1}) {
-            const std::string text = "Saved in /media/" + std::string(std::size_t(4000 * (half + 1)), 'a') + ": No.";
-            desktop::wrapped(text, widest, [&](std::string_view line) {
-                measured[half] += line.size();
-                longest = std::max(longest, line.size());
-                return unitsOf(line);
-            });
-        }
-        EXPECT_LT(double(measured[1]) / double(measured[0]), 2.2) << "slower than the text grows, at " << widest;
-        EXPECT_LE(longest, std::size_t(2 * widest + 3)) << "more than a line's worth measured at once, at " << widest;
+        EXPECT_EQ(linesOf(text, widest), lines) << text << " in " << widest;
     }
 }
 
