@@ -66,8 +66,9 @@ public:
     BoxFonts(const BoxFonts&) = delete;
     ~BoxFonts() {
         g_object_unref(map_);
-        // At the program's end, cairo and fontconfig let go of the fonts and the setup that they keep for it.
-        cairo_debug_reset_static_data();
+        // At the program's end, fontconfig lets go of the setup that it keeps, which LeakSanitizer can't follow into.
+        // Cairo's caches are left to go with the process: its reset asserts that no font is held any more, and Pango's
+        // fontconfig thread may still hold one.
         FcFini();
     }
 
