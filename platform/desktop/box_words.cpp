@@ -9,8 +9,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
+#include <mutex>
 #include <span>
 #include <string>
 #include <utility>
@@ -65,16 +68,40 @@ public:
     }
     BoxFonts(const BoxFonts&) = delete;
     ~BoxFonts() {
-        g_object_unref(map_);
-        // At the program's end, fontconfig lets go of the setup that it keeps, which LeakSanitizer can't follow into.
-        // Cairo's caches are left to go with the process: its reset asserts that no font is held any more, and Pango's
-        // fontconfig thread may still hold one.
+        // At the program's end, cairo and fontconfig let go of the fonts and the setup that they keep for it, which
+        // LeakSanitizer can't follow into; but only once nothing holds a font any more.
+        if (!letGo(map_)) return;
+        cairo_debug_reset_static_data();
         FcFini();
     }
 
     PangoFontMap* map() const { return map_; }
 
 private:
+    /// Lets go of the map, and waits until it is gone. Pango matches and sorts fonts on threads of its own, each of
+    /// which holds the map, and through it the fonts, until it is done. Returns false where one is not done in time.
+    static bool letGo(PangoFontMap* map) {
+        struct Gone {
+            std::mutex mutex;
+            std::condition_variable told;
+            bool gone = false;
+        };
+        // It outlives the wait, for a thread that lets go of the map after it.
+        static Gone* const gone = new Gone;
+        // Told as the map's last reference goes, once its fonts have gone with it.
+        g_object_set_data_full(G_OBJECT(map), "gone", gone, [](gpointer data) {
+            auto& gone = *static_cast<Gone*>(data);
+            const std::scoped_lock lock(gone.mutex);
+            gone.gone = true;
+            gone.told.notify_all();
+        });
+        g_object_unref(map);
+        std::unique_lock lock(gone->mutex);
+        if (gone->told.wait_for(lock, std::chrono::seconds(3), [] { return gone->gone; })) return true;
+        engine::logWarning("the message box's fonts are still in use as the program ends");
+        return false;
+    }
+
     static void addOwn(FcConfig* config, const std::string& path) {
         const auto* file = reinterpret_cast<const FcChar8*>(path.c_str());
         if (path.empty() || !FcConfigAppFontAddFile(config, file)) {
