@@ -69,7 +69,18 @@ public:
     }
     BoxFonts(const BoxFonts&) = delete;
     ~BoxFonts() {
+        // Pango sorts fonts for a fontset in threads of its own, which hold the map until they are done, and may not
+        // be at the program's end; its fonts go only with the map.
+        GWeakRef held;
+        g_weak_ref_init(&held, map_);
         g_object_unref(map_);
+        for (int waits = 0; waits < 2000; ++waits) {
+            GObject* still = static_cast<GObject*>(g_weak_ref_get(&held));
+            if (!still) break;
+            g_object_unref(still);
+            g_usleep(1000);
+        }
+        g_weak_ref_clear(&held);
         // At the program's end, cairo and fontconfig let go of the fonts and the setup that they keep for it.
         cairo_debug_reset_static_data();
         FcFini();
