@@ -1,19 +1,20 @@
 #include <SDL_ttf.h>
 #include <pango/pango.h>
+#include <seccomp.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <condition_variable>
+#include <cstdio>
+#include <fstream>
 #include <mutex>
-#include <span>
 #include <thread>
 
 #include "desktop/box_words.h"
 #include "desktop/message_box_view.h"
 #include "desktop/window_fit.h"
 #include "support/stage.h"
-
-namespace desktop {
-extern const std::span<const unsigned char> kBoxFontRegular;
-}
 
 namespace pomvale {
 namespace {
@@ -316,12 +317,56 @@ TEST(MessageBox, IsAsLargeAgainstTheGameAtEveryDensityOfPixels) {
     EXPECT_NEAR(twice.h, 2 * single.h, single.h / 20);
 }
 
+// The words are loaded only when a box is first laid out. Where they can't be, as on a kernel without files in memory,
+// the box still shows and closes, only without its words, and why is told once.
+TEST(MessageBox, ShowsWithoutWordsWhereTheyCantBeLoaded) {
+    constexpr int kSkipped = 77;
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+        // A process that has laid out words before has them loaded already.
+        std::ifstream maps("/proc/self/maps");
+        for (std::string mapping; std::getline(maps, mapping);)
+            if (mapping.find("box-words") != std::string::npos) _exit(kSkipped);
+        const scmp_filter_ctx filter = seccomp_init(SCMP_ACT_ALLOW);
+        if (!filter || seccomp_rule_add(filter, SCMP_ACT_ERRNO(ENOSYS), SCMP_SYS(memfd_create), 0) != 0 ||
+            seccomp_load(filter) != 0)
+            _exit(kSkipped);
+        const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+        const int before = result.total_part_count();
+        testing::internal::CaptureStderr();
+        {
+            DrawnBox drawn, again({800, 600});
+            const desktop::BoxLayout& layout = drawn.box.layout();
+            EXPECT_EQ(layout.text.w * layout.text.h, 0);
+            const SDL_Point ok{layout.button.x + layout.button.w / 2, layout.button.y + layout.button.h / 2};
+            const SDL_Color pumpkin = pixelAt(drawn.page.get(), ok);
+            EXPECT_TRUE(pumpkin.r > 200 && pumpkin.g > 100 && pumpkin.g < 160 && pumpkin.b < 60);
+            EXPECT_FALSE(drawn.box.take(mouse(SDL_MOUSEBUTTONDOWN, ok)));
+            EXPECT_TRUE(drawn.box.take(mouse(SDL_MOUSEBUTTONUP, ok)));
+        }
+        const std::string told = testing::internal::GetCapturedStderr();
+        const std::string why = "can't hold the module that lays them out in memory: Function not implemented";
+        EXPECT_NE(told.find(why), std::string::npos) << told;
+        EXPECT_EQ(told.find(why), told.rfind(why)) << told;
+        std::fflush(stdout);
+        for (int part = before; part < result.total_part_count(); ++part)
+            if (result.GetTestPartResult(part).failed()) _exit(1);
+        _exit(0);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kSkipped)
+        GTEST_SKIP() << "the words are loaded, or can't be kept out";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+
 /// The box's own letters, at the size of its text over a game of 1024 by 768.
 struct BoxLetters {
     BoxLetters() {
         TTF_Init();
-        const std::span<const unsigned char> bytes = desktop::kBoxFontRegular;
-        font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, 21);
+        font = TTF_OpenFont(POMVALE_BOX_FONT, 21);
     }
     ~BoxLetters() {
         if (font) TTF_CloseFont(font);
