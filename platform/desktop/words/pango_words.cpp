@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <condition_variable>
@@ -57,6 +58,9 @@ private:
     int file_;
 };
 
+/// How many layouts there are, each of which holds fonts.
+std::atomic<int> laidOut = 0;
+
 /// The system's fonts as fontconfig finds them for every program, with the box's own beside them under a family of
 /// their own, so that they are found first for the letters they have, and not a copy of Comic Neue that the system may
 /// have too.
@@ -73,8 +77,9 @@ public:
     BoxFonts(const BoxFonts&) = delete;
     ~BoxFonts() {
         // At the program's end, cairo and fontconfig let go of the fonts and the setup that they keep for it, which
-        // LeakSanitizer can't follow into; but only once nothing holds a font any more.
-        if (!letGo(map_)) return;
+        // LeakSanitizer can't follow into; but only once nothing holds a font any more. A program that ends while a
+        // box shows, as where its display is lost, leaves them to go with the process.
+        if (laidOut > 0 || !letGo(map_)) return;
         cairo_debug_reset_static_data();
         FcFini();
     }
@@ -240,6 +245,7 @@ PangoLayout* layOut(const char* text, std::size_t length, const BoxWordsStyle* s
     // Pango would take the language of the locale, which the program never sets.
     if (*language) pango_context_set_language(context, pango_language_from_string(language));
     PangoLayout* layout = pango_layout_new(context);
+    ++laidOut;
     g_object_unref(context);
 
     const DescriptionHandle description(pango_font_description_new());
@@ -269,7 +275,10 @@ PangoLayout* layOut(const char* text, std::size_t length, const BoxWordsStyle* s
     return layout;
 }
 
-void release(PangoLayout* layout) { g_object_unref(layout); }
+void release(PangoLayout* layout) {
+    g_object_unref(layout);
+    --laidOut;
+}
 
 void eachLine(PangoLayout* layout, void (*take)(void* into, const char* line, std::size_t length), void* into) {
     const std::string_view text = pango_layout_get_text(layout);
