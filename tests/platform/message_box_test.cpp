@@ -1,4 +1,5 @@
 #include <SDL_ttf.h>
+#include <fcntl.h>
 #include <pango/pango.h>
 #include <seccomp.h>
 #include <sys/wait.h>
@@ -7,7 +8,10 @@
 #include <cerrno>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 #include <thread>
 
@@ -315,6 +319,36 @@ TEST(MessageBox, IsAsLargeAgainstTheGameAtEveryDensityOfPixels) {
     // Letters are not quite in proportion to their size, and a line may take a word more or less.
     EXPECT_NEAR(twice.w, 2 * single.w, single.w / 20);
     EXPECT_NEAR(twice.h, 2 * single.h, single.h / 20);
+}
+
+// A program may end while a box shows, as where its display is lost: it ends at once, and what holds the box's fonts
+// goes with it. The program is this one, started again to show a box and end, with no check of leaks at its end, which
+// would take what goes with the process for lost.
+TEST(MessageBox, LetsAProgramEndWhileItShows) {
+    if (std::getenv("POMVALE_END_WHILE_SHOWN")) {
+        static const DrawnBox* const showing = new DrawnBox;
+        std::exit(showing->box.layout().text.w > 0 ? 0 : 3);
+    }
+    const std::filesystem::path told = std::filesystem::temp_directory_path() / ("told-" + std::to_string(getpid()));
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t child = fork();
+    if (child == 0) {
+        const int log = open(told.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (log < 0 || dup2(log, STDERR_FILENO) < 0 || dup2(log, STDOUT_FILENO) < 0) _exit(2);
+        setenv("POMVALE_END_WHILE_SHOWN", "1", 1);
+        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+        execl("/proc/self/exe", "pomvale-tests", "--gtest_filter=MessageBox.LetsAProgramEndWhileItShows", nullptr);
+        _exit(2);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    std::ifstream log(told);
+    const std::string said{std::istreambuf_iterator<char>(log), {}};
+    std::filesystem::remove(told);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << ": " << said;
+    EXPECT_EQ(said.find("the message box"), std::string::npos) << said;
 }
 
 // The words are loaded only when a box is first laid out. Where they can't be, as on a kernel without files in memory,
