@@ -19,6 +19,7 @@
 #include "desktop/signals.h"
 #include "drive/players/dressup_player.h"
 #include "drive/players/home_player.h"
+#include "support/child.h"
 #include "support/permissions.h"
 #include "support/stage.h"
 #include "support/variable.h"
@@ -533,15 +534,14 @@ struct Lacks {
 };
 
 /// Runs `body` in a child process in which the system calls for what the folder lacks fail as they would there, and
-/// returns its status. A child that can't refuse them exits with kSkipped.
+/// returns its status. A child that can't refuse them exits with kChildSkipped.
 int inChildWhereTheFolderLacks(const Lacks& lacks, const std::function<void()>& body) {
-    std::fflush(stdout);
-    const pid_t child = fork();
-    if (child == 0) {
+    const auto refuseWhatIsLacked = [&] {
         const scmp_filter_ctx filter = seccomp_init(SCMP_ACT_ALLOW);
+        bool refused = filter != nullptr;
         const auto refuse = [&](bool lacked, int error, int call, std::vector<scmp_arg_cmp> flags) {
             if (lacked && seccomp_rule_add_array(filter, SCMP_ACT_ERRNO(error), call, flags.size(), flags.data()) != 0)
-                _exit(kSkipped);
+                refused = false;
         };
         const auto having = [](unsigned arg, scmp_datum_t bits) {
             return std::vector{SCMP_CMP(arg, SCMP_CMP_MASKED_EQ, bits, bits)};
@@ -552,20 +552,9 @@ int inChildWhereTheFolderLacks(const Lacks& lacks, const std::function<void()>& 
         refuse(lacks.links, EPERM, SCMP_SYS(linkat), {});
         refuse(lacks.linkByDescriptor, ENOENT, SCMP_SYS(linkat), having(4, AT_SYMLINK_FOLLOW));
         refuse(lacks.linkByDescriptor, ENOENT, SCMP_SYS(linkat), having(4, AT_EMPTY_PATH));
-        if (seccomp_load(filter) != 0) _exit(kSkipped);
-        // The test's failures so far came with the fork; only the child's own count.
-        const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
-        const int before = result.total_part_count();
-        body();
-        std::fflush(stdout);
-        for (int part = before; part < result.total_part_count(); ++part)
-            if (result.GetTestPartResult(part).failed()) _exit(1);
-        _exit(0);
-    }
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    return status;
+        return refused && seccomp_load(filter) == 0;
+    };
+    return statusOfChild(refuseWhatIsLacked, body);
 }
 
 // On a USB stick, on FUSE or on a system without /proc, a picture still takes its name only once it is whole, never in
@@ -595,7 +584,8 @@ TEST(DesktopHost, SavesAPictureWholeOrNotAtAllWhereTheFolderLacksAWayOfNaming) {
             setrlimit(RLIMIT_FSIZE, &smallFiles);
             desk.host.SaveImageToGallery("photo.png");
         });
-        if (WIFEXITED(status) && WEXITSTATUS(status) == kSkipped) GTEST_SKIP() << "system calls can't be refused here";
+        if (WIFEXITED(status) && WEXITSTATUS(status) == kChildSkipped)
+            GTEST_SKIP() << "system calls can't be refused here";
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << name << ": status " << status;
         // What a kill may leave is hidden, and says whose it is.
         for (const fs::path& left : contentsOf(killed.path()))

@@ -18,6 +18,7 @@
 #include "desktop/box_words.h"
 #include "desktop/message_box_view.h"
 #include "desktop/window_fit.h"
+#include "support/child.h"
 #include "support/stage.h"
 
 namespace pomvale {
@@ -354,20 +355,16 @@ TEST(MessageBox, LetsAProgramEndWhileItShows) {
 // The words are loaded only when a box is first laid out. Where they can't be, as on a kernel without files in memory,
 // the box still shows and closes, only without its words, and why is told once.
 TEST(MessageBox, ShowsWithoutWordsWhereTheyCantBeLoaded) {
-    constexpr int kSkipped = 77;
-    std::fflush(stdout);
-    const pid_t child = fork();
-    if (child == 0) {
+    const auto keepWordsOut = [] {
         // A process that has laid out words before has them loaded already.
         std::ifstream maps("/proc/self/maps");
         for (std::string mapping; std::getline(maps, mapping);)
-            if (mapping.find("box-words") != std::string::npos) _exit(kSkipped);
+            if (mapping.find("box-words") != std::string::npos) return false;
         const scmp_filter_ctx filter = seccomp_init(SCMP_ACT_ALLOW);
-        if (!filter || seccomp_rule_add(filter, SCMP_ACT_ERRNO(ENOSYS), SCMP_SYS(memfd_create), 0) != 0 ||
-            seccomp_load(filter) != 0)
-            _exit(kSkipped);
-        const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
-        const int before = result.total_part_count();
+        return filter && seccomp_rule_add(filter, SCMP_ACT_ERRNO(ENOSYS), SCMP_SYS(memfd_create), 0) == 0 &&
+               seccomp_load(filter) == 0;
+    };
+    const int status = pomvale::statusOfChild(keepWordsOut, [] {
         testing::internal::CaptureStderr();
         {
             DrawnBox drawn, again({800, 600});
@@ -383,15 +380,8 @@ TEST(MessageBox, ShowsWithoutWordsWhereTheyCantBeLoaded) {
         const std::string why = "can't hold the module that lays them out in memory: Function not implemented";
         EXPECT_NE(told.find(why), std::string::npos) << told;
         EXPECT_EQ(told.find(why), told.rfind(why)) << told;
-        std::fflush(stdout);
-        for (int part = before; part < result.total_part_count(); ++part)
-            if (result.GetTestPartResult(part).failed()) _exit(1);
-        _exit(0);
-    }
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (WIFEXITED(status) && WEXITSTATUS(status) == kSkipped)
+    });
+    if (WIFEXITED(status) && WEXITSTATUS(status) == pomvale::kChildSkipped)
         GTEST_SKIP() << "the words are loaded, or can't be kept out";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
