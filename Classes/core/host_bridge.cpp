@@ -10,6 +10,7 @@
 #include "core/globals.h"
 #include "core/prelude.h"
 #include "engine/files.h"
+#include "engine/isolated_names.h"
 #include "engine/render_texture.h"
 
 namespace pomvale {
@@ -28,7 +29,7 @@ bool writePhoto(RenderTexture& picture, std::string_view failure) {
     const std::string why = errno ? std::strerror(errno) : "the picture could not be taken from the screen";
     logError("cannot write the picture {}: {}", path, why);
     tellPlayer(fmt::format("{}, as it could not be written in {}: {}.", failure,
-                           std::filesystem::path(path).parent_path().string(), why));
+                           isolatedPath(std::filesystem::path(path).parent_path()), why));
     return false;
 }
 

@@ -10,12 +10,14 @@
 #include <cstring>
 #include <thread>
 
+#include "desktop/box/show_error.h"
 #include "desktop/folders.h"
-#include "desktop/message_box.h"
+#include "desktop/picture_copy.h"
 #include "desktop/sdl.h"
 #include "desktop/signals.h"
 #include "engine/director.h"
 #include "engine/files.h"
+#include "engine/isolated_names.h"
 #include "engine/log.h"
 #include "engine/mailbox.h"
 
@@ -108,7 +110,8 @@ void DesktopHost::SaveImageAndroidJNI(const std::string& picture) {
     const fs::path file = fs::absolute(saved.file);
     openWithDesktop(file, timeToShow_, [file, title = title_, teller = teller_](const std::string& why) {
         engine::logError("the picture is saved as {}, but cannot be opened: {}", file.string(), why);
-        teller(title, fmt::format("The picture is saved as {}, but it could not be opened: {}.", file.string(), why));
+        teller(title, fmt::format("The picture is saved as {}, but it could not be opened: {}.",
+                                  engine::isolatedPath(file), why));
     });
 }
 

@@ -8,9 +8,9 @@
 #include <thread>
 #include <utility>
 
+#include "desktop/box/message_box.h"
 #include "desktop/display.h"
 #include "desktop/images.h"
-#include "desktop/message_box_view.h"
 #include "desktop/sdl_renderer.h"
 #include "desktop/window_events.h"
 #include "desktop/window_fit.h"

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/isolated_names.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ std::string failureOf(const std::vector<PrivateFolder::Refusal>& refusals) {
     std::string failure = "no folder of the game's own could be made for it";
     const char* joint = "";
     for (const auto& [place, reason] : refusals)
-        failure += fmt::format("{} in {} ({})", std::exchange(joint, ", nor"), place.string(), reason);
+        failure += fmt::format("{} in {} ({})", std::exchange(joint, ", nor"), isolatedPath(place), reason);
     return failure;
 }
 

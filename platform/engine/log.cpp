@@ -3,6 +3,8 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
+#include "engine/isolated_names.h"
+
 namespace engine {
 namespace {
 
@@ -23,7 +25,9 @@ bool isLogVerbose() { return logger().should_log(spdlog::level::debug); }
 
 void writeLog(LogLevel level, std::string_view line) {
     constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::debug, spdlog::level::warn, spdlog::level::err};
-    logger().log(kLevels[int(level)], line);
+    // A terminal or a journal shows a line as it comes, and the marks that keep names apart in a sentence mean nothing
+    // there.
+    logger().log(kLevels[int(level)], withoutIsolates(line));
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "core/host_bridge.h"
 #include "drive/players/home_player.h"
+#include "engine/isolated_names.h"
 #include "engine/texture.h"
 #include "support/game.h"
 
@@ -135,9 +136,10 @@ TEST(HomeScreen, APictureThatWasNotWrittenIsNotShared) {
     EXPECT_EQ(game.timesHeard("Other button.mp3"), 2);
     EXPECT_THAT(game.hostCalls(), Not(Contains("SaveImageAndroidJNI")));
     const std::string folder = std::filesystem::path(files().workingPath(kPhotoFile)).parent_path();
-    EXPECT_THAT(game.hostMessages(),
-                ElementsAre(fmt::format(
-                    "The picture could not be saved, as it could not be written in {}: Is a directory.", folder)));
+    EXPECT_THAT(
+        game.hostMessages(),
+        ElementsAre(fmt::format("The picture could not be saved, as it could not be written in {}: Is a directory.",
+                                engine::isolatedPath(folder))));
 }
 
 TEST(HomeScreen, HasATitleInEveryLanguageOfThePicker) {

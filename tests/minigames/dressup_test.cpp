@@ -10,6 +10,7 @@
 #include "drive/players/dressup_player.h"
 #include "drive/players/house_player.h"
 #include "drive/scratch_folder.h"
+#include "engine/isolated_names.h"
 #include "minigames/dressup/wardrobe/categories.h"
 #include "skeleton/skeleton_node.h"
 #include "support/game.h"
@@ -316,7 +317,8 @@ TEST(DressUp, APictureThatCannotBeWrittenIsNeitherShownNorSaved) {
     EXPECT_EQ(galleryCalls(game), 0);
     const std::string folder = std::filesystem::path(photoPath()).parent_path();
     const std::string notSaved =
-        fmt::format("The picture could not be saved, as it could not be written in {}: Is a directory.", folder);
+        fmt::format("The picture could not be saved, as it could not be written in {}: Is a directory.",
+                    engine::isolatedPath(folder));
     EXPECT_THAT(game.hostMessages(), ElementsAre(notSaved));
 
     player::closePhoto(game);
@@ -325,7 +327,7 @@ TEST(DressUp, APictureThatCannotBeWrittenIsNeitherShownNorSaved) {
     EXPECT_THAT(game.hostMessages(),
                 ElementsAre(notSaved, fmt::format("The photo could not be taken, as it could not be written in {}: "
                                                   "Is a directory.",
-                                                  folder)));
+                                                  engine::isolatedPath(folder))));
     player::throwDice(game);
     EXPECT_THAT(worn(), Each(Gt(0)));
 }

@@ -1,9 +1,12 @@
-#include "desktop/box_words.h"
+#include "desktop/box/box_words.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <hb.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -12,10 +15,14 @@
 #include <utility>
 #include <vector>
 
+#include "engine/isolated_names.h"
+
 namespace pomvale {
 namespace {
 
 using desktop::BoxWords;
+using testing::HasSubstr;
+using testing::Not;
 
 const BoxWords::Style kText{.pixels = 21};
 
@@ -168,6 +175,47 @@ TEST(BoxWords, DrawsAWordInOneFontForTheDesktopsLanguage) {
     }
 }
 
+// A symbol or an emoji glued to a word leaves the word's letters in the box's own font, and an emoji that the colour
+// font has is drawn in it, in colour.
+TEST(BoxWords, LeavesAWordsLettersAloneBesideAnEmoji) {
+    for (const std::string emoji : {"✅", "❤️", "✔️", "📷"}) {
+        for (const std::string word : {"Sommerfotos", "ok"}) {
+            const std::vector<FontRun> runs = runsOf(BoxWords(word + emoji, kText));
+            ASSERT_FALSE(runs.empty());
+            EXPECT_EQ(runs.front().text, word) << word + emoji << " in " << runs.front().family;
+            EXPECT_EQ(runs.front().family, desktop::kBoxFamily) << word + emoji;
+            EXPECT_EQ(runs.back().family, "Noto Color Emoji") << word + emoji;
+        }
+    }
+}
+
+// A path is read from the left, folder after folder, whatever the direction of each folder's name, which is read in
+// its own: two Hebrew folders stand in their order, and a folder of two Hebrew words reads from the right.
+TEST(BoxWords, ReadsAPathFolderByFolder) {
+    const struct {
+        std::string path;
+        std::vector<std::string> fromTheLeft;
+    } kPaths[]{{"/home/user/תמונות/שלי/2026", {"user", "תמונות", "שלי", "2026", "Not"}},
+               {"/home/user/תמונות שלי/2026", {"user", "שלי", "תמונות", "2026", "Not"}}};
+    for (const auto& [path, fromTheLeft] : kPaths) {
+        const std::string line =
+            "The picture could not be saved in " + engine::isolatedPath(path) + ": Not a directory.";
+        const BoxWords words(line, kText);
+        // Where a word's first and last letters lie across, each of the Hebrew ones 2 bytes.
+        const auto span = [&](const std::string& word) {
+            const int first = int(line.find(word)), last = first + int(word.size()) - (word[0] & 0x80 ? 2 : 1);
+            return std::pair{xOf(words, first), xOf(words, last)};
+        };
+        for (std::size_t i = 0; i + 1 < fromTheLeft.size(); ++i) {
+            const auto [left, right] = std::minmax({span(fromTheLeft[i]).first, span(fromTheLeft[i]).second});
+            const auto [nextLeft, nextRight] =
+                std::minmax({span(fromTheLeft[i + 1]).first, span(fromTheLeft[i + 1]).second});
+            EXPECT_LT(right, nextLeft) << path << ": " << fromTheLeft[i] << " is not left of " << fromTheLeft[i + 1];
+        }
+        EXPECT_GT(span("תמונות").first, span("תמונות").second) << path << ": a Hebrew name from the left";
+    }
+}
+
 TEST(BoxWords, TakesTheDesktopsLanguageFromItsVariables) {
     {
         const Language language("ja_JP.UTF-8");
@@ -177,6 +225,29 @@ TEST(BoxWords, TakesTheDesktopsLanguageFromItsVariables) {
     }
     const Language language("C.UTF-8");
     EXPECT_EQ(desktop::desktopLanguage(), "");
+}
+
+/// What a command prints on its standard output.
+std::string printed(const std::string& command) {
+    std::string text;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return text;
+    for (int letter; (letter = std::fgetc(pipe)) != EOF;) text += char(letter);
+    pclose(pipe);
+    return text;
+}
+
+// A package of the program depends on what the program names, and so on the libraries that lay out its boxes' words.
+// What they keep goes with the process at its end: their resets of it, which abort where a font is still held, are
+// for leak checkers alone.
+TEST(BoxWords, AreLaidOutByLibrariesThatTheProgramNamesAndLeavesWhatTheyKeepToItsEnd) {
+    const std::string named = printed("objdump -p '" POMVALE_GAME "'");
+    for (const char* library : {"libpango-1.0.so", "libpangocairo-1.0.so", "libfontconfig.so", "libcairo.so"})
+        EXPECT_THAT(named, testing::ContainsRegex(std::string("NEEDED +") + library)) << library;
+    const std::string called = printed("nm -D --undefined-only '" POMVALE_GAME "'");
+    ASSERT_THAT(called, HasSubstr("pango_layout_new"));
+    EXPECT_THAT(called, Not(HasSubstr("FcFini")));
+    EXPECT_THAT(called, Not(HasSubstr("cairo_debug_reset_static_data")));
 }
 
 /// The columns from the first to the last with ink, or {-1, -1} where there is none.

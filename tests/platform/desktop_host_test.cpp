@@ -19,6 +19,7 @@
 #include "desktop/signals.h"
 #include "drive/players/dressup_player.h"
 #include "drive/players/home_player.h"
+#include "engine/isolated_names.h"
 #include "support/child.h"
 #include "support/permissions.h"
 #include "support/stage.h"
@@ -29,8 +30,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
-
-constexpr int kSkipped = 77;
 
 struct Told {
     std::string title, text;
@@ -173,8 +172,8 @@ TEST(DesktopHost, SaysWhyAPictureCouldNotBeSavedAndOpensNothing) {
             ASSERT_EQ(desk.told.size(), 2) << name;
             for (const Told& told : desk.told) {
                 EXPECT_EQ(told.title, "Pomvale");
-                EXPECT_EQ(told.text,
-                          fmt::format("The picture could not be saved in {}: {}.", pictures.string(), reason))
+                EXPECT_EQ(told.text, fmt::format("The picture could not be saved in {}: {}.",
+                                                 engine::isolatedPath(pictures), reason))
                     << name;
             }
             EXPECT_EQ(openers.opened(), "") << name;
@@ -216,8 +215,8 @@ TEST(DesktopHost, SaysWhereASharedPictureIsWhenItCannotBeOpened) {
             continue;
         }
         ASSERT_EQ(desk.told.size(), 1) << name;
-        EXPECT_EQ(desk.told[0].text,
-                  fmt::format("The picture is saved as {}, but it could not be opened: {}.", saved.string(), reason));
+        EXPECT_EQ(desk.told[0].text, fmt::format("The picture is saved as {}, but it could not be opened: {}.",
+                                                 engine::isolatedPath(saved), reason));
         EXPECT_EQ(desk.told[0].thread, std::this_thread::get_id()) << "told on the game's thread";
     }
 }
@@ -279,7 +278,7 @@ TEST(DesktopHost, TellsOnlyOfAnOpenerThatFailedToShowThePicture) {
         if (*reason) {
             ASSERT_EQ(desk.told.size(), 1) << name;
             EXPECT_EQ(desk.told[0].text, fmt::format("The picture is saved as {}, but it could not be opened: {}.",
-                                                     saved.string(), reason))
+                                                     engine::isolatedPath(saved), reason))
                 << name;
             continue;
         }
@@ -478,27 +477,23 @@ TEST(DesktopHost, SavesPastNamesTakenByAnythingAndLeavesThemAsTheyWere) {
 // As where a full disk cuts the copy short: a small disk of its own, where root may make one.
 TEST(DesktopHost, LeavesNoPictureCutShortOnAFullDisk) {
     const ScratchFolder pictures;
-    std::fflush(stdout);
-    const pid_t child = fork();
-    if (child == 0) {
-        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            mount("pictures", pictures.path().c_str(), "tmpfs", 0, "size=64k") != 0)
-            _exit(kSkipped);
+    const auto smallDisk = [&] {
+        return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+               mount("pictures", pictures.path().c_str(), "tmpfs", 0, "size=64k") == 0;
+    };
+    const int status = statusOfChild(smallDisk, [&] {
         const Variable picturesFolder("XDG_PICTURES_DIR", pictures.path());
         PictureDesk desk;
         std::ofstream(files().workingPath("photo.png")) << std::string(256 * 1024, 'p');
         desk.host.SaveImageToGallery("photo.png");
-        EXPECT_THAT(desk.told, ElementsAre(testing::Field(
-                                   &Told::text, fmt::format("The picture could not be saved in {}: {}.",
-                                                            pictures.path().string(), std::strerror(ENOSPC)))));
+        EXPECT_THAT(desk.told,
+                    ElementsAre(testing::Field(
+                        &Told::text, fmt::format("The picture could not be saved in {}: {}.",
+                                                 engine::isolatedPath(pictures.path()), std::strerror(ENOSPC)))));
         EXPECT_THAT(contentsOf(pictures.path()), IsEmpty());
-        std::fflush(stdout);
-        _exit(testing::Test::HasFailure() ? 1 : 0);
-    }
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (WIFEXITED(status) && WEXITSTATUS(status) == kSkipped) GTEST_SKIP() << "no disk of its own can be made here";
+    });
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kChildSkipped)
+        GTEST_SKIP() << "no disk of its own can be made here";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
 
@@ -611,7 +606,7 @@ TEST(DesktopHost, SavesAPictureWholeOrNotAtAllWhereTheFolderLacksAWayOfNaming) {
                                 &Told::text,
                                 fmt::format("The picture could not be saved in {}: its file system can't give a file "
                                             "a name without the risk of writing over another of that name.",
-                                            pictures.path().string()))))
+                                            engine::isolatedPath(pictures.path())))))
                     << name;
                 EXPECT_THAT(contentsOf(pictures.path()), ElementsAre(pictures.path() / "Pomvale-1.png")) << name;
             }

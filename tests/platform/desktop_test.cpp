@@ -6,6 +6,7 @@
 #include "desktop/sdl_mixer.h"
 #include "desktop/window_events.h"
 #include "desktop/window_fit.h"
+#include "engine/isolated_names.h"
 #include "support/stage.h"
 
 namespace pomvale {
@@ -110,7 +111,7 @@ TEST(DesktopHost, SavesEachPictureUnderANewName) {
     EXPECT_EQ(fs::file_size(pictures / "Pomvale-2.png"), 10);
     EXPECT_FALSE(fs::exists(pictures / "Pomvale-3.png"));
     EXPECT_THAT(told, ElementsAre(fmt::format("The picture could not be saved, as it was not written to {}.",
-                                              files().workingPath("absent.png"))));
+                                              engine::isolatedPath(files().workingPath("absent.png")))));
 }
 
 TEST(WindowFit, KeepsTheGameSizeWhereItFitsAndOtherwiseTheLargestOfItsShape) {

@@ -1,3 +1,5 @@
+#include "desktop/box/message_box.h"
+
 #include <SDL_ttf.h>
 #include <fcntl.h>
 #include <pango/pango.h>
@@ -11,12 +13,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <mutex>
 #include <thread>
 
-#include "desktop/box_words.h"
-#include "desktop/message_box_view.h"
+#include "desktop/box/box_words.h"
 #include "desktop/window_fit.h"
 #include "support/child.h"
 #include "support/stage.h"
@@ -322,6 +324,37 @@ TEST(MessageBox, IsAsLargeAgainstTheGameAtEveryDensityOfPixels) {
     EXPECT_NEAR(twice.h, 2 * single.h, single.h / 20);
 }
 
+/// How this test program ended, and what it said, started again to run one test alone with `variable` set, so that
+/// nothing that this process laid out before is in it. `prepare` makes the new process as the test needs, before it
+/// starts; where it can't, the status is kChildSkipped.
+struct RunAlone {
+    int status;
+    std::string said;
+};
+RunAlone runAlone(
+    const std::string& test, const char* variable, const std::function<bool()>& prepare = [] { return true; }) {
+    const std::filesystem::path told = std::filesystem::temp_directory_path() / ("told-" + std::to_string(getpid()));
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t child = fork();
+    if (child == 0) {
+        const int log = open(told.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (log < 0 || dup2(log, STDERR_FILENO) < 0 || dup2(log, STDOUT_FILENO) < 0) _exit(2);
+        setenv(variable, "1", 1);
+        if (!prepare()) _exit(kChildSkipped);
+        const std::string filter = "--gtest_filter=" + test;
+        execl("/proc/self/exe", "pomvale-tests", filter.c_str(), nullptr);
+        _exit(2);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    std::ifstream log(told);
+    RunAlone run{status, {std::istreambuf_iterator<char>(log), {}}};
+    std::filesystem::remove(told);
+    return run;
+}
+
 // A program may end while a box shows, as where its display is lost: it ends at once, and what holds the box's fonts
 // goes with it. The program is this one, started again to show a box and end, with no check of leaks at its end, which
 // would take what goes with the process for lost.
@@ -330,60 +363,52 @@ TEST(MessageBox, LetsAProgramEndWhileItShows) {
         static const DrawnBox* const showing = new DrawnBox;
         std::exit(showing->box.layout().text.w > 0 ? 0 : 3);
     }
-    const std::filesystem::path told = std::filesystem::temp_directory_path() / ("told-" + std::to_string(getpid()));
-    std::fflush(stdout);
-    std::fflush(stderr);
-    const pid_t child = fork();
-    if (child == 0) {
-        const int log = open(told.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (log < 0 || dup2(log, STDERR_FILENO) < 0 || dup2(log, STDOUT_FILENO) < 0) _exit(2);
-        setenv("POMVALE_END_WHILE_SHOWN", "1", 1);
-        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-        execl("/proc/self/exe", "pomvale-tests", "--gtest_filter=MessageBox.LetsAProgramEndWhileItShows", nullptr);
-        _exit(2);
-    }
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    std::ifstream log(told);
-    const std::string said{std::istreambuf_iterator<char>(log), {}};
-    std::filesystem::remove(told);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << ": " << said;
-    EXPECT_EQ(said.find("the message box"), std::string::npos) << said;
+    const RunAlone run = runAlone("MessageBox.LetsAProgramEndWhileItShows", "POMVALE_END_WHILE_SHOWN",
+                                  [] { return setenv("ASAN_OPTIONS", "detect_leaks=0", 1) == 0; });
+    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << "status " << run.status << ": " << run.said;
+    EXPECT_EQ(run.said.find("the message box"), std::string::npos) << run.said;
 }
 
-// The words are loaded only when a box is first laid out. Where they can't be, as on a kernel without files in memory,
-// the box still shows and closes, only without its words, and why is told once.
-TEST(MessageBox, ShowsWithoutWordsWhereTheyCantBeLoaded) {
-    const auto keepWordsOut = [] {
-        // A process that has laid out words before has them loaded already.
-        std::ifstream maps("/proc/self/maps");
-        for (std::string mapping; std::getline(maps, mapping);)
-            if (mapping.find("box-words") != std::string::npos) return false;
-        const scmp_filter_ctx filter = seccomp_init(SCMP_ACT_ALLOW);
-        return filter && seccomp_rule_add(filter, SCMP_ACT_ERRNO(ENOSYS), SCMP_SYS(memfd_create), 0) == 0 &&
-               seccomp_load(filter) == 0;
-    };
-    const int status = pomvale::statusOfChild(keepWordsOut, [] {
-        testing::internal::CaptureStderr();
+// The box's own letters live in a file in memory, which a kernel without such files, or a system without /proc to
+// name it, can't give. The box then draws its words in the system's fonts, closes as ever, and tells why once.
+TEST(MessageBox, DrawsItsWordsInTheSystemsFontsWhereItsOwnCantBeHeld) {
+    if (std::getenv("POMVALE_NO_FILES_IN_MEMORY")) {
         {
-            DrawnBox drawn, again({800, 600});
+            DrawnBox drawn;
             const desktop::BoxLayout& layout = drawn.box.layout();
-            EXPECT_EQ(layout.text.w * layout.text.h, 0);
+            ASSERT_GT(layout.text.w * layout.text.h, 0);
+            int ink = 0;
+            for (int y = layout.text.y; y < layout.text.y + layout.text.h; ++y) {
+                for (int x = layout.text.x; x < layout.text.x + layout.text.w; ++x)
+                    ink += pixelAt(drawn.page.get(), {x, y}).r < 150;
+            }
+            EXPECT_GT(ink, layout.text.w * layout.text.h / 50) << "the words are drawn";
+            const desktop::BoxWords words("Pomvale", {.pixels = 21});
+            PangoLayoutIter* run = pango_layout_get_iter(words.layout());
+            PangoFontDescription* font =
+                pango_font_describe(pango_layout_iter_get_run_readonly(run)->item->analysis.font);
+            EXPECT_STRNE(pango_font_description_get_family(font), desktop::kBoxFamily);
+            pango_font_description_free(font);
+            pango_layout_iter_free(run);
             const SDL_Point ok{layout.button.x + layout.button.w / 2, layout.button.y + layout.button.h / 2};
-            const SDL_Color pumpkin = pixelAt(drawn.page.get(), ok);
-            EXPECT_TRUE(pumpkin.r > 200 && pumpkin.g > 100 && pumpkin.g < 160 && pumpkin.b < 60);
             EXPECT_FALSE(drawn.box.take(mouse(SDL_MOUSEBUTTONDOWN, ok)));
             EXPECT_TRUE(drawn.box.take(mouse(SDL_MOUSEBUTTONUP, ok)));
         }
-        const std::string told = testing::internal::GetCapturedStderr();
-        const std::string why = "can't hold the module that lays them out in memory: Function not implemented";
-        EXPECT_NE(told.find(why), std::string::npos) << told;
-        EXPECT_EQ(told.find(why), told.rfind(why)) << told;
-    });
-    if (WIFEXITED(status) && WEXITSTATUS(status) == pomvale::kChildSkipped)
-        GTEST_SKIP() << "the words are loaded, or can't be kept out";
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        DrawnBox again({800, 600});
+        return;
+    }
+    const RunAlone run =
+        runAlone("MessageBox.DrawsItsWordsInTheSystemsFontsWhereItsOwnCantBeHeld", "POMVALE_NO_FILES_IN_MEMORY", [] {
+            const scmp_filter_ctx filter = seccomp_init(SCMP_ACT_ALLOW);
+            return filter && seccomp_rule_add(filter, SCMP_ACT_ERRNO(ENOSYS), SCMP_SYS(memfd_create), 0) == 0 &&
+                   seccomp_load(filter) == 0;
+        });
+    if (WIFEXITED(run.status) && WEXITSTATUS(run.status) == kChildSkipped)
+        GTEST_SKIP() << "files in memory can't be refused here";
+    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << "status " << run.status << ": " << run.said;
+    const std::string why = "can't add the box's own letters to the system's fonts";
+    EXPECT_NE(run.said.find(why), std::string::npos) << run.said;
+    EXPECT_EQ(run.said.find(why), run.said.rfind(why)) << run.said;
 }
 
 /// The box's own letters, at the size of its text over a game of 1024 by 768.

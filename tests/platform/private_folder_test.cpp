@@ -12,6 +12,7 @@
 #include "desktop/desktop_host.h"
 #include "drive/players/dressup_player.h"
 #include "drive/players/home_player.h"
+#include "engine/isolated_names.h"
 #include "support/permissions.h"
 #include "support/stage.h"
 #include "support/variable.h"
@@ -182,7 +183,7 @@ TEST(WorkingFiles, WithoutAFolderOfTheirOwnAreWrittenNowhereAndThePlayerIsToldWh
         game.wait(1);
         const std::string why =
             fmt::format("as no folder of the game's own could be made for it in {} (Permission denied).",
-                        temporary.path().string());
+                        engine::isolatedPath(temporary.path()));
         EXPECT_THAT(told,
                     ElementsAre("The picture could not be saved, " + why, "The photo could not be taken, " + why));
         EXPECT_EQ(files().workingPath(kPhotoFile), "");

@@ -2,6 +2,7 @@
 
 #include "core/host_bridge.h"
 #include "engine/files.h"
+#include "engine/isolated_names.h"
 #include "engine/render_texture.h"
 #include "minigames/dressup/wardrobe/dressup_view.h"
 
@@ -48,7 +49,8 @@ void Dressup_View::show_Photo() {
     if (!photo) {
         if (isWritten) {
             logError("cannot keep the photo in {}", path);
-            tellPlayer(fmt::format("The photo could not be taken, as it could not be read back from {}.", path));
+            tellPlayer(
+                fmt::format("The photo could not be taken, as it could not be read back from {}.", isolatedPath(path)));
         }
         return Close_Action();
     }

@@ -1,9 +1,9 @@
-#include "desktop/message_box.h"
+#include "desktop/box/show_error.h"
 
 #include <algorithm>
 
+#include "desktop/box/message_box.h"
 #include "desktop/display.h"
-#include "desktop/message_box_view.h"
 #include "desktop/window_manager.h"
 #include "engine/log.h"
 

@@ -1,4 +1,4 @@
-#include "desktop/message_box_view.h"
+#include "desktop/box/message_box.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "desktop/box_words.h"
+#include "desktop/box/box_words.h"
 
 namespace desktop {
 

@@ -4,20 +4,28 @@
 #include <string_view>
 #include <vector>
 
-#include "desktop/box_words_table.h"
+#include "desktop/box/box_fonts.h"
 #include "desktop/sdl.h"
+
+/// Pango's own name for a layout, which only the box's words and the tests that inspect them look into.
+using PangoLayout = struct _PangoLayout;
 
 namespace desktop {
 
 /// Words laid out by Pango, as the desktop lays out its own: in the box's own letters where they have them and in the
 /// system's fonts, as fontconfig finds them for the desktop's language, where they don't; each script shaped, each
 /// paragraph in its own direction, and lines broken by Unicode's rules, within a word too wide for a line as well.
-///
-/// Pango lives in a module that the program carries within itself and loads when the first words are laid out. Where
-/// it can't be loaded, the words are empty and nothing is drawn, so that a box still shows and can be closed.
 class BoxWords {
 public:
-    using Style = BoxWordsStyle;
+    /// How a text is laid out: the size of its letters, their weight, its alignment, and the first font, before the
+    /// system's.
+    struct Style {
+        float pixels;
+        bool bold = false;
+        bool centred = false;
+        const char* family = kBoxFamily;
+    };
+
     /// Lays out `text` in lines no wider than `widest` pixels, or unbroken but at its own line breaks where that is
     /// negative.
     BoxWords(std::string_view text, const Style& style, int widest = -1);
@@ -29,7 +37,7 @@ public:
     SDL_Point size() const { return size_; }
     /// The text of each line, without the spaces at which it was broken.
     std::vector<std::string> lines() const;
-    /// Pango's layout, for what inspects it; null where the module could not be loaded.
+    /// Pango's layout, for what inspects it.
     PangoLayout* layout() const { return layout_; }
 
     /// The words drawn in one colour, with what of their ink lies beyond their size, such as an accent above a capital,
