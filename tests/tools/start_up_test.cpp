@@ -142,12 +142,35 @@ TEST_F(StartUps, ClearWhatKilledCopiesOfTheGameLeftAndNothingElse) {
     EXPECT_EQ(textOf(driver / "Image_Save.png"), "a picture") << "a folder named as the driver's scratch folders are";
 }
 
+/// Puts a copy of the program into the folder, with the assets beside it as the build has them, so that any account may
+/// start it, though it may not enter the folder that the build lies in. The assets are linked where the file system
+/// lets them be, and are left as they are: the game only looks whether they are there before it looks for a display.
+fs::path copyForEveryone(const fs::path& program, const fs::path& folder) {
+    constexpr auto kOpen = fs::perms::all & ~(fs::perms::group_write | fs::perms::others_write);
+    const fs::path copy = folder / "bin" / program.filename(), assets = folder / "assets";
+    fs::create_directories(copy.parent_path());
+    fs::copy_file(program, copy);
+    const fs::path built = program.parent_path().parent_path() / "assets";
+    std::error_code unlinkable;
+    fs::copy(built, assets, fs::copy_options::recursive | fs::copy_options::create_hard_links, unlinkable);
+    if (unlinkable) {
+        fs::remove_all(assets);
+        fs::copy(built, assets, fs::copy_options::recursive);
+    }
+    for (const fs::path& made : {folder, folder / "bin", copy, assets}) fs::permissions(made, kOpen);
+    for (const auto& entry : fs::recursive_directory_iterator(assets))
+        if (entry.is_directory()) fs::permissions(entry.path(), kOpen);
+    return copy;
+}
+
 // An account without a home, such as the one that services run as, is given one that does not exist.
 TEST_F(StartUps, WithoutAHomeTheGameMakesNothingWhereItWasStarted) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can become an account without a home";
     fs::permissions(scratch.path(), fs::perms::all);
     fs::permissions(here, fs::perms::all);
-    const Outcome run = start(fmt::format("setpriv --reuid=nobody --regid=nogroup --clear-groups '{}'", POMVALE_GAME));
+    const fs::path program = copyForEveryone(POMVALE_GAME, scratch.path() / "for everyone");
+    const Outcome run =
+        start(fmt::format("setpriv --reuid=nobody --regid=nogroup --clear-groups '{}'", program.string()));
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.errors, "error: there is no display\n");
     EXPECT_TRUE(madeNothingHere());
